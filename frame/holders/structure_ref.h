@@ -57,3 +57,15 @@ template <class T>
 bool EQL_GLOBALSTRUCTUREREFNAME<T>::CheckCompatibleStructureType(EQL_ModelType* candidate) {
     return candidate != nullptr && candidate->ContainerDerivesFrom(T::EQL_ContainerId());
 }
+
+namespace kestrel {
+
+// When `reference` names a structure, that structure exists and is of the reference's type: the host
+// error of its dereference otherwise ("global structure 'X' named by 'B1.OPENFR' does not exist"),
+// raised whether or not the model reads the reference. An empty name names none and is taken.
+inline void RequireNamedStructure(EQL_GlobalStructureRefBase& reference) {
+    const char* named = reference.String();
+    if (named != nullptr && *named != '\0') reference.Dereference();
+}
+
+}  // namespace kestrel

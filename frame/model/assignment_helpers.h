@@ -1,7 +1,8 @@
 // What the assignment passes of every family do alike: size a conditional sub-model set and hand an
 // internal index set its contents, start a composition at equal fractions, bound a temperature by the
-// flowsheet's limits, and name the fixed, free and initial kinds of a variable. Each helper takes the
-// numbers of its statements from its caller, where they stand written out:
+// flowsheet's limits, fix a table of variables at their values, and name the fixed, free and initial
+// kinds of a variable. Each helper takes the numbers of its statements from its caller, where they
+// stand written out:
 //
 //   kestrel::InitialiseIndexSet(assign, m, m.EQL_PLIQ_SET1, kestrel::Range(1, 1), 30, pass);
 //   kestrel::EqualFractions(assign, m.Z, *m.ComponentList(), 41);
@@ -49,25 +50,62 @@ struct ConditionalSet {
     int statement;
 };
 
+// The set of one row `c` from the reading of the options `now`, as pass `pass`.
+template <class Model, class Selection>
+void InitialiseConditionalSet(const Assignments& assign, Model& m, int pass, const Selection& now,
+                              const ConditionalSet<Model, Selection>& c) {
+    InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+}
+
 // The sets of the table `sets` from the options as they stand (Selection::Of reads them), as pass
 // `pass`.
 template <class Model, class Selection, std::size_t N>
 void InitialiseConditionalSets(const Assignments& assign, Model& m, int pass, const ConditionalSet<Model, Selection> (&sets)[N]) {
     const Selection now = Selection::Of(m);
-    for (const auto& c : sets) InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, (now.*c.selected)() ? 1 : 0), c.statement, pass);
+    for (const auto& c : sets) InitialiseConditionalSet(assign, m, pass, now, c);
 }
 
-// After statements that changed the options the sets of the table `sets` follow, each set whose
-// contents the options now decide otherwise is brought up to them (as pass 0; the second pass leaves
-// it so), so that a statement that addresses its element reaches one that is there and the first
-// call ends as a second would.
+// The statements of a model whose index sets follow its options, between the sets' two
+// initialisations: `sets(assign, m, 0)` from the options as they stand on entry, then
+// `statements(assign, m)`, then `sets(assign, m, 1)` from the options as the statements leave them.
+template <class Model, class Sets, class Statements>
+void StatementsBetweenSets(const Assignments& assign, Model& m, Sets&& sets, Statements&& statements) {
+    sets(assign, m, 0);
+    statements(assign, m);
+    sets(assign, m, 1);
+}
+
+// After statements that changed the options the set of the row `c` follows the reading `now`: a set
+// whose contents the options now decide otherwise is brought up to them (as pass 0; the second pass
+// leaves it so), so that a statement that addresses its element reaches one that is there and the
+// first call ends as a second would.
+template <class Model, class Selection>
+void ReachConditionalSet(const Assignments& assign, Model& m, const Selection& now, const ConditionalSet<Model, Selection>& c) {
+    const bool holds = (now.*c.selected)();
+    if ((In(1, (m.*c.set).Contents()) != 0) != holds)
+        InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, holds ? 1 : 0), c.statement, 0);
+}
+
+// The same for every set of the table `sets`.
 template <class Model, class Selection, std::size_t N>
 void ReachConditionalSets(const Assignments& assign, Model& m, const ConditionalSet<Model, Selection> (&sets)[N]) {
     const Selection now = Selection::Of(m);
-    for (const auto& c : sets) {
-        const bool holds = (now.*c.selected)();
-        if ((In(1, (m.*c.set).Contents()) != 0) != holds)
-            InitialiseIndexSet(assign, m, m.*c.set, EQL_IntSetValue(1, holds ? 1 : 0), c.statement, 0);
+    for (const auto& c : sets) ReachConditionalSet(assign, m, now, c);
+}
+
+// A variable fixed at a value: its specification fixed as statement `spec`, then its value as
+// statement `statement`; a row of a model's table, the rows made in their order.
+struct FixedValue {
+    EQL_REALVARIABLE& variable;
+    double value;
+    int spec;
+    int statement;
+};
+template <std::size_t N>
+void FixValues(const Assignments& assign, const FixedValue (&values)[N]) {
+    for (const FixedValue& f : values) {
+        assign(f.variable.SPEC(), EQL_SpecType_Fixed, f.spec);
+        assign(f.variable, f.value, f.statement);
     }
 }
 

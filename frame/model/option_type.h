@@ -1,40 +1,40 @@
 // Local option types: a string, integer or logical parameter whose default value and list of valid
 // values are constants of the type (a logical type has a default only: true and false are its
-// values). A type names its constants and derives from OptionType:
+// values). A type is one row, naming its class, its default and its valid values; the class derives
+// from OptionType, its constants are kDefault and kValid (or kTexts), and its source holds the
+// constructor and destructor, which the library exports, as one line:
 //
-//     class EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
-//     public:
-//         static constexpr const char* kDefault = "VAKTO";                 // optional
-//         static constexpr const char* kValid = "QEVTORN\"VAKTO\"ZVENNA\"";  // the host's list literal
-//         using OptionType::OptionType;
-//     };
+//     // models/kinetics/userreaction.h
+//     KESTREL_OPTION_TYPE(EQL_COOLTYPEOPT_USERREACTION, "Adiabatic", "Adiabatic\"Co-Cool\"Counter-Cool\"TCool-Spec\"");
+//     // models/kinetics/userreaction.cpp
+//     KESTREL_OPTION_TYPE_DEFINITIONS(EQL_COOLTYPEOPT_USERREACTION)
 //
-// A string option whose texts a model reads into an enumeration (frame/model/option_choice.h) writes
-// them once, as the table kTexts of the texts with their enumerators, instead of kValid: the valid
-// list is made from the table, in its order, and the model reads the option with
-// Choose(option, TYPE::kTexts, other):
+// The valid list is the host's list literal. A string option whose texts a model reads into an
+// enumeration (frame/model/option_choice.h) writes them once instead, as the table kTexts of the
+// texts with their enumerators: the valid list is made from the table, in its order, and the model
+// reads the option with Choose(option, TYPE::kTexts, other). A table that several types share stands
+// beside the enumeration and the types name it:
 //
 //     enum class Reactor { CSTR, Instantaneous, PFR, Other };
-//     class EQL_REACTORTYPE : public kestrel::OptionType<EQL_REACTORTYPE, EQL_STRINGPARAMETER> {
-//     public:
-//         static constexpr kestrel::OptionText<Reactor> kTexts[] = {
-//             {"CSTR", Reactor::CSTR}, {"Instantaneous", Reactor::Instantaneous}, {"PFR", Reactor::PFR}};
-//         using OptionType::OptionType;
-//     };
+//     KESTREL_OPTION_TYPE_TEXTS(EQL_REACTORTYPE, "Instantaneous", Reactor,
+//                               {{"CSTR", Reactor::CSTR}, {"Instantaneous", Reactor::Instantaneous}, {"PFR", Reactor::PFR}});
+//     KESTREL_OPTION_TYPE_TEXTS_OF(EQL_PERFVARTYPE_PUMPPERFCURVE, "Head", kestrel::pump::kPerformanceTexts);
 //
-// A logical option names its default alone:
+// An integer option gives an integer default and the list literal of its valid values, a logical
+// option its default alone:
 //
-//     class EQL_SWITCHTYPE_MODEL : public kestrel::OptionType<EQL_SWITCHTYPE_MODEL, EQL_LOGICALPARAMETER> {
-//     public:
-//         static constexpr bool kDefault = false;
-//         using OptionType::OptionType;
-//     };
+//     KESTREL_INTEGER_OPTION_TYPE(EQL_HOLDUPBASIS_STAGE, 1, "1\":3\"");
+//     KESTREL_LOGICAL_OPTION_TYPE(EQL_SWITCHTYPE_MODEL, false);
+//
+// A type that keeps its base's default names KESTREL_BASE_DEFAULT as its default (no kDefault). What
+// follows the valid list of a KESTREL_OPTION_TYPE row is declared in the class as it stands (a type
+// whose arrays are arrays of a wider type names it: `using ArrayElementBase = EQL_STRINGPARAMETER`).
 //
 // The default and the valid list are host values made on first use and kept until the library is
-// unloaded; every instance of a type returns the same objects. A type without kDefault keeps its
-// base's default. An integer option (IntegerOptionType) also makes "VALID" its first attribute,
-// numbered 1, with every attribute of the base numbered one higher. A real-parameter type
-// (RealParameterType, below) names its default, bounds, quantity and unit.
+// unloaded; every instance of a type returns the same objects. An integer option (IntegerOptionType)
+// also makes "VALID" its first attribute, numbered 1, with every attribute of the base numbered one
+// higher. A real-parameter type (RealParameterType, below) names its default, bounds, quantity and
+// unit.
 #pragma once
 
 #include <strings.h>
@@ -45,6 +45,7 @@
 #include <type_traits>
 
 #include "eqxexp/varparam.h"
+#include "frame/library.h"
 #include "frame/model/option_choice.h"
 
 namespace kestrel {
@@ -57,6 +58,8 @@ class OptionType : public Base {
     using SetLiteral = std::conditional_t<std::is_same_v<Base, EQL_STRINGPARAMETER>, EQL_StrSetValue, EQL_IntSetValue>;
 
 public:
+    using Option = OptionType;  // the base a type's constructor initialises
+
     // With `init` the parameter takes the type's default and valid list at once, as a model member
     // does.
     explicit OptionType(bool init) : Base(false) {
@@ -118,6 +121,7 @@ class IntegerOptionType : public OptionType<Derived, EQL_INTEGERPARAMETER> {
     using Base = EQL_INTEGERPARAMETER;
 
 public:
+    using Option = IntegerOptionType;
     using OptionType<Derived, EQL_INTEGERPARAMETER>::OptionType;
 
     EQL_Containable* FindProperty(const char* name) override {
@@ -137,6 +141,11 @@ public:
 private:
     static bool IsValid(const char* name) { return name != nullptr && strcasecmp(name, "VALID") == 0; }
 };
+
+template <class Derived>
+using StringOptionType = OptionType<Derived, EQL_STRINGPARAMETER>;
+template <class Derived>
+using LogicalOptionType = OptionType<Derived, EQL_LOGICALPARAMETER>;
 
 // A real-parameter type that fixes its value, its bounds, its physical quantity and its base unit
 // (and their row and column in the host's table of units), named once as the type's kDefaults:
@@ -193,3 +202,34 @@ public:
 };
 
 }  // namespace kestrel
+
+// The rows of the option types (above). The class a row declares is exported; its constructor and
+// destructor are defined in the type's source by KESTREL_OPTION_TYPE_DEFINITIONS.
+#define KESTREL_BASE_DEFAULT
+#define KESTREL_OPTION_DEFAULT_(TYPE, ...) __VA_OPT__(static constexpr TYPE kDefault = __VA_ARGS__;)
+#define KESTREL_OPTION_CLASS_(NAME, BASE, ...) \
+    class KESTREL_API NAME : public BASE<NAME> { \
+    public: \
+        __VA_ARGS__ \
+        explicit NAME(bool init = true); \
+        ~NAME() override; \
+    }
+#define KESTREL_OPTION_TYPE(NAME, DEFAULT, VALID, ...) \
+    KESTREL_OPTION_CLASS_(NAME, kestrel::StringOptionType, \
+                          KESTREL_OPTION_DEFAULT_(const char*, DEFAULT) static constexpr const char* kValid = VALID; \
+                          __VA_OPT__(__VA_ARGS__;))
+#define KESTREL_OPTION_TYPE_TEXTS(NAME, DEFAULT, ENUM, ...) \
+    KESTREL_OPTION_CLASS_( \
+        NAME, kestrel::StringOptionType, \
+        KESTREL_OPTION_DEFAULT_(const char*, DEFAULT) static constexpr kestrel::OptionText<ENUM> kTexts[] = __VA_ARGS__;)
+#define KESTREL_OPTION_TYPE_TEXTS_OF(NAME, DEFAULT, TABLE) \
+    KESTREL_OPTION_CLASS_(NAME, kestrel::StringOptionType, \
+                          KESTREL_OPTION_DEFAULT_(const char*, DEFAULT) static constexpr const auto& kTexts = TABLE;)
+#define KESTREL_INTEGER_OPTION_TYPE(NAME, DEFAULT, VALID) \
+    KESTREL_OPTION_CLASS_(NAME, kestrel::IntegerOptionType, \
+                          KESTREL_OPTION_DEFAULT_(int, DEFAULT) static constexpr const char* kValid = VALID;)
+#define KESTREL_LOGICAL_OPTION_TYPE(NAME, DEFAULT) \
+    KESTREL_OPTION_CLASS_(NAME, kestrel::LogicalOptionType, KESTREL_OPTION_DEFAULT_(bool, DEFAULT))
+#define KESTREL_OPTION_TYPE_DEFINITIONS(NAME) \
+    NAME::NAME(bool init) : Option(init) {} \
+    NAME::~NAME() = default;

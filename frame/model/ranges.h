@@ -9,10 +9,16 @@
 //   // 'B1.NRANGE' holds 9, above 3: a point of the reactor, 0 to NPTS
 //   kestrel::RealNonZero(*NFR_BW, "the width of the switches at the regime borders, which divides");
 //   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
+//   const int k = kestrel::CountWithin(NSIDERXNS, "the number of side reactions");
+//   // 'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds: ...
+//   kestrel::TextWithin(LMTDSPEC, {"Countercurrent", "Cocurrent"}, "the flow scheme of the log-mean law");
+//   // 'B1.LMTDSPEC' is "bogus", not one of "Countercurrent", "Cocurrent": the flow scheme of ...
 #pragma once
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "frame/frame.h"
@@ -32,6 +38,28 @@ inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_
     if (value < lo) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", below ", eqx::NumberText(lo), ": ", meaning});
     if (value > hi) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(hi), ": ", meaning});
     return value;
+}
+
+// The current value of the count `p`, which makes the integer set 1..count: 0 or more, and no more
+// than a set of the host holds; a host error otherwise, whose one line names the property and its
+// value as IntegerWithin's does.
+inline int CountWithin(const EQL_VarParamProp& p, std::string_view meaning) {
+    const int value = IntegerWithin(p, 0, kNoUpperBound, meaning);
+    if (value > eqx::kMaxSetElements)
+        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(eqx::kMaxSetElements),
+                    ", the most elements a set of the host holds: ", meaning});
+    return value;
+}
+
+// The current text of `p` when it is one of `texts`, compared without regard to case; a host error
+// otherwise, whose one line reads "'<path>' is \"<text>\", not one of \"A\", \"B\": <meaning>".
+inline const char* TextWithin(const EQL_VarParamProp& p, std::initializer_list<const char*> texts, std::string_view meaning) {
+    const char* value = p.String() != nullptr ? p.String() : "";
+    for (const char* text : texts)
+        if (ZQValue::CompareCI(text, value) == 0) return value;
+    std::string listed;
+    for (const char* text : texts) listed.append(listed.empty() ? "\"" : ", \"").append(text).append("\"");
+    eqx::Raise({"'", p.Path(), "' is \"", value, "\", not one of ", listed, ": ", meaning});
 }
 
 // The elements of the integer set `s`, each of which lies in lo..hi (the indices a count makes, when

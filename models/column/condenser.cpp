@@ -36,7 +36,6 @@ void InitialiseFlashSets(const Assignments& assign, Condenser& c, int pass) {
 }
 
 void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
-    const double tMax = (*c.T_MAX).Real(), tMin = (*c.T_MIN).Real();
     assign(c.TIMESCALER, (*c.GLOBALTIMESCALER).Real(), 14);
     assign(c.MJ_TO_GJ, 0.001, 15);
     assign(c.VALIDPHASES, "Vapor-Liquid", 16);
@@ -47,14 +46,11 @@ void OptionsDutyAndMedium(const Assignments& assign, Condenser& c) {
     assign(c.QHT.UPPER(), 1e10, 21);
     assign(c.QHT.LOWER(), -1e10, 22);
     assign(c.TMED.SPEC(), Fixed, 23);
-    assign(c.TMED.UPPER(), tMax, 24);
-    assign(c.TMED.LOWER(), tMin, 25);
+    kestrel::TemperatureRange(assign, c, c.TMED, {.upper = 24, .lower = 25});
     assign(c.A_EXCH.SPEC(), Fixed, 26);
     assign(c.TMED_IN.SPEC(), Fixed, 27);
-    assign(c.TMED_IN.UPPER(), tMax, 28);
-    assign(c.TMED_IN.LOWER(), tMin, 29);
-    assign(c.TMED_OUT.UPPER(), tMax, 30);
-    assign(c.TMED_OUT.LOWER(), tMin, 31);
+    kestrel::TemperatureRange(assign, c, c.TMED_IN, {.upper = 28, .lower = 29});
+    kestrel::TemperatureRange(assign, c, c.TMED_OUT, {.upper = 30, .lower = 31});
     assign(c.HEATCP.SPEC(), Fixed, 32);
     assign(c.FL_MED.SPEC(), Fixed, 33);
     assign(c.MASS_MED.SPEC(), Fixed, 34);

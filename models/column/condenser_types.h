@@ -11,50 +11,28 @@ enum class CondenserHeating { ConstantDuty, ConstantTemperature, Evaporating, LM
 
 // The duty: specified ("Constant duty", the default), from a medium at a constant temperature, from
 // the log-mean temperature difference against a medium's sensible heat, or from an evaporating medium.
-class KESTREL_API EQL_HEATOPTTYPE2_CONDENSER : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSER, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Constant duty";
-    static constexpr kestrel::OptionText<CondenserHeating> kTexts[] = {{"Constant duty", CondenserHeating::ConstantDuty},
-                                                                       {"Constant temperature", CondenserHeating::ConstantTemperature},
-                                                                       {"Evaporating", CondenserHeating::Evaporating},
-                                                                       {"LMTD", CondenserHeating::LMTD}};
-    explicit EQL_HEATOPTTYPE2_CONDENSER(bool init = true);
-    ~EQL_HEATOPTTYPE2_CONDENSER() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HEATOPTTYPE2_CONDENSER, "Constant duty", CondenserHeating,
+                          {{"Constant duty", CondenserHeating::ConstantDuty},
+                           {"Constant temperature", CondenserHeating::ConstantTemperature},
+                           {"Evaporating", CondenserHeating::Evaporating},
+                           {"LMTD", CondenserHeating::LMTD}});
 
 // The overall heat-transfer coefficient times area: fixed (the default), from film coefficients, or
 // a power law in the medium's or the process's flow.
-class KESTREL_API EQL_HTCTYPE_CONDENSER : public kestrel::OptionType<EQL_HTCTYPE_CONDENSER, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Fixed";
-    static constexpr kestrel::OptionText<kestrel::common::CoefficientMethod> kTexts[] = {
-        {"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
-        {"Fixed", kestrel::common::CoefficientMethod::Fixed},
-        {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
-        {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}};
-    explicit EQL_HTCTYPE_CONDENSER(bool init = true);
-    ~EQL_HTCTYPE_CONDENSER() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HTCTYPE_CONDENSER, "Fixed", kestrel::common::CoefficientMethod,
+                          {{"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
+                           {"Fixed", kestrel::common::CoefficientMethod::Fixed},
+                           {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
+                           {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}});
 
 // The flow of the power laws: mass ("Mass", the default) or molar.
-class KESTREL_API EQL_FLOWTYPE_CONDENSER : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSER, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Mass";
-    static constexpr kestrel::OptionText<kestrel::common::FlowBasis> kTexts[] = {{"Mass", kestrel::common::FlowBasis::Mass},
-                                                                                 {"Mole", kestrel::common::FlowBasis::Mole}};
-    explicit EQL_FLOWTYPE_CONDENSER(bool init = true);
-    ~EQL_FLOWTYPE_CONDENSER() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWTYPE_CONDENSER, "Mass", kestrel::common::FlowBasis,
+                          {{"Mass", kestrel::common::FlowBasis::Mass}, {"Mole", kestrel::common::FlowBasis::Mole}});
 
 // The side of a shell-and-tube exchanger the process is on ("Process on shell-side", the default).
-class KESTREL_API EQL_HXTYPE_CONDENSER : public kestrel::OptionType<EQL_HXTYPE_CONDENSER, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Process on shell-side";
-    static constexpr kestrel::OptionText<kestrel::common::ProcessSide> kTexts[] = {
-        {"Process on shell-side", kestrel::common::ProcessSide::Shell}, {"Process on tube-side", kestrel::common::ProcessSide::Tubes}};
-    explicit EQL_HXTYPE_CONDENSER(bool init = true);
-    ~EQL_HXTYPE_CONDENSER() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HXTYPE_CONDENSER, "Process on shell-side", kestrel::common::ProcessSide,
+                          {{"Process on shell-side", kestrel::common::ProcessSide::Shell},
+                           {"Process on tube-side", kestrel::common::ProcessSide::Tubes}});
 
 KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_CONDENSER)
 KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_CONDENSER)
@@ -63,34 +41,10 @@ KESTREL_DECLARE_HOLDERS(EQL_HXTYPE_CONDENSER)
 
 // The petroleum condenser stage's own option types: twins of the four above, differing in their
 // names only (the same texts, read into the same enumerations).
-class KESTREL_API EQL_HEATOPTTYPE2_CONDENSERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_CONDENSERZUK, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = EQL_HEATOPTTYPE2_CONDENSER::kDefault;
-    static constexpr const auto& kTexts = EQL_HEATOPTTYPE2_CONDENSER::kTexts;
-    explicit EQL_HEATOPTTYPE2_CONDENSERZUK(bool init = true);
-    ~EQL_HEATOPTTYPE2_CONDENSERZUK() override;
-};
-class KESTREL_API EQL_HTCTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HTCTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = EQL_HTCTYPE_CONDENSER::kDefault;
-    static constexpr const auto& kTexts = EQL_HTCTYPE_CONDENSER::kTexts;
-    explicit EQL_HTCTYPE_CONDENSERZUK(bool init = true);
-    ~EQL_HTCTYPE_CONDENSERZUK() override;
-};
-class KESTREL_API EQL_FLOWTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_FLOWTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = EQL_FLOWTYPE_CONDENSER::kDefault;
-    static constexpr const auto& kTexts = EQL_FLOWTYPE_CONDENSER::kTexts;
-    explicit EQL_FLOWTYPE_CONDENSERZUK(bool init = true);
-    ~EQL_FLOWTYPE_CONDENSERZUK() override;
-};
-class KESTREL_API EQL_HXTYPE_CONDENSERZUK : public kestrel::OptionType<EQL_HXTYPE_CONDENSERZUK, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = EQL_HXTYPE_CONDENSER::kDefault;
-    static constexpr const auto& kTexts = EQL_HXTYPE_CONDENSER::kTexts;
-    explicit EQL_HXTYPE_CONDENSERZUK(bool init = true);
-    ~EQL_HXTYPE_CONDENSERZUK() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_HEATOPTTYPE2_CONDENSERZUK, EQL_HEATOPTTYPE2_CONDENSER::kDefault, EQL_HEATOPTTYPE2_CONDENSER::kTexts);
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_HTCTYPE_CONDENSERZUK, EQL_HTCTYPE_CONDENSER::kDefault, EQL_HTCTYPE_CONDENSER::kTexts);
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_FLOWTYPE_CONDENSERZUK, EQL_FLOWTYPE_CONDENSER::kDefault, EQL_FLOWTYPE_CONDENSER::kTexts);
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_HXTYPE_CONDENSERZUK, EQL_HXTYPE_CONDENSER::kDefault, EQL_HXTYPE_CONDENSER::kTexts);
 
 KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_CONDENSERZUK)
 KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_CONDENSERZUK)

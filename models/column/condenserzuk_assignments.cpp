@@ -16,10 +16,6 @@
 using namespace kestrel::expr;
 using kestrel::Assignments;
 using namespace kestrel::spec;
-using kestrel::Phases;
-using kestrel::RangeStatements;
-using kestrel::YesNo;
-using kestrel::column::ThermalEfficiency;
 
 namespace {
 
@@ -112,31 +108,20 @@ void OrificeAndCoefficients(const Assignments& assign, Condenser& s) {
     assign(s.FM_REF.SPEC(), Fixed, 75);
     assign(s.FM_PROC_REF.SPEC(), Fixed, 76);
     assign(s.FM_MED_REF.SPEC(), Fixed, 77);
-    const struct {
-        EQL_REALVARIABLE& parameter;
-        double value;
-        int spec, valueStatement;  // the statements of the specification and of the value
-    } fixedValues[] = {{.parameter = s.UEXP, .value = 1.0, .spec = 78, .valueStatement = 79},
-                       {.parameter = s.UEXP_PROC, .value = 1.0, .spec = 80, .valueStatement = 81},
-                       {.parameter = s.UEXP_MED, .value = 1.0, .spec = 82, .valueStatement = 83},
-                       {.parameter = s.D_O, .value = 0.022225, .spec = 84, .valueStatement = 85},
-                       {.parameter = s.D_I, .value = 0.018823, .spec = 86, .valueStatement = 87},
-                       {.parameter = s.KW, .value = 45.0, .spec = 88, .valueStatement = 89}};
-    for (const auto& f : fixedValues) {
-        assign(f.parameter.SPEC(), Fixed, f.spec);
-        assign(f.parameter.VALUE(), f.value, f.valueStatement);
-    }
+    const kestrel::FixedValue fixedValues[] = {{.variable = s.UEXP, .value = 1.0, .spec = 78, .statement = 79},
+                                               {.variable = s.UEXP_PROC, .value = 1.0, .spec = 80, .statement = 81},
+                                               {.variable = s.UEXP_MED, .value = 1.0, .spec = 82, .statement = 83},
+                                               {.variable = s.D_O, .value = 0.022225, .spec = 84, .statement = 85},
+                                               {.variable = s.D_I, .value = 0.018823, .spec = 86, .statement = 87},
+                                               {.variable = s.KW, .value = 45.0, .spec = 88, .statement = 89}};
+    kestrel::FixValues(assign, fixedValues);
 }
 
 // ---- thermal efficiency and the feeds (90 to 103) ----
 
 void EfficiencyAndFeeds(const Assignments& assign, Condenser& s) {
-    assign(s.EFF_THERMAL_VAP, 1.0, 90);
-    assign(s.EFF_THERMAL_VAP.SPEC(), Fixed, 91);
-    assign(s.EFF_THERMAL_LIQ, 1.0, 92);
-    assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 93);
-    assign(s.FV_BYPASS, 0.0, 94);
-    assign(s.FL_BYPASS, 0.0, 95);
+    kestrel::column::ThermalEfficiencyDefaults(
+        assign, s, {.vapour = 90, .vapourSpec = 91, .liquid = 92, .liquidSpec = 93, .vapourBypass = 94, .liquidBypass = 95});
     // The flowsheet says which feeds are flashed ("ONS") and which join the vapour ("ONSVAP").
     assign(s.ONS_TOT, EQL_SetValue(s.FON.ConnectionSet().Contents()), 96);
     EqualFeedFractions(assign, s.X_ON, *s.ComponentList(), s.ONS, 97);
@@ -154,11 +139,7 @@ void EquilibriumEfficiency(const Assignments& assign, Condenser& s) {
     const Selection now = Selection::Of(s);
     if (!now.Murphree() || !now.VapourOutlet()) return;
     // Only to an element that exists: the free-water flash has one for free water only.
-    if (now.TwoPhase())
-        kestrel::WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 104); });
-    else
-        kestrel::WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
-                              [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 105); });
+    kestrel::column::EquilibriumFlashEfficiency(assign, s, now.TwoPhase(), {.twoPhase = 104, .freeWater = 105});
 }
 
 void SpecifiedDuty(const Assignments& assign, Condenser& s) {

@@ -36,7 +36,6 @@ namespace common = kestrel::common;
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::WithElement1;
-using kestrel::WithElement1At;
 using kestrel::YesNo;
 using kestrel::column::CondenserHeating;
 using kestrel::column::LiquidFeeds;
@@ -373,42 +372,31 @@ void LiquidProductAndPressure(Walk& w, Condenser& s, const Options& o) {
 // ---- groups 76 to 82: the feeds flashed on the stage, the products' mass flows ----
 
 void FeedsAndMassFlows(Walk& w, Condenser& s, const Options& o) {
-    kestrel::column::SplitFeeds(w, kestrel::column::FeedSplitMembers::On(s),
-                                {.fl = "EQL_Eqn132", .fv = "EQL_Eqn133", .h = "EQL_Eqn134", .p = "EQL_Eqn135"}, 76);
-    const auto on = kestrel::column::FeedFlashMembers::On(s);
-    w.Group(80);
-    for (auto j : Each(s.ONS)) {
-        if (o.TwoPhase()) {
-            WithElement1At(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1, j, [&](EQL_PROPS_FLASH2& m) {
-                kestrel::column::TwoPhaseFeedFlash(w, on, j, m,
-                                                   {.t = "EQL_Eqn136",
-                                                    .p = "EQL_Eqn137",
-                                                    .z = "EQL_Eqn138",
-                                                    .y = "EQL_Eqn139",
-                                                    .x = "EQL_Eqn140",
-                                                    .hl = "EQL_Eqn141",
-                                                    .hv = "EQL_Eqn142",
-                                                    .h = "EQL_Eqn143",
-                                                    .lf = "EQL_Eqn144",
-                                                    .vf = "EQL_Eqn145"});
-            });
-        } else if (o.FreeWater()) {
-            WithElement1At(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, j, [&](EQL_PROPS_FLASH2W& m) {
-                kestrel::column::FreeWaterFeedFlash(w, on, s.BETAON, j, m,
-                                                    {.t = "EQL_Eqn146",
-                                                     .p = "EQL_Eqn147",
-                                                     .z = "EQL_Eqn148",
-                                                     .y = "EQL_Eqn149",
-                                                     .x = "EQL_Eqn150",
-                                                     .beta = "EQL_Eqn151",
-                                                     .lf = "EQL_Eqn156",
-                                                     .vf = "EQL_Eqn152",
-                                                     .hl = "EQL_Eqn153",
-                                                     .hv = "EQL_Eqn154",
-                                                     .h = "EQL_Eqn155"});
-            });
-        }
-    }
+    kestrel::column::FlashedFeeds(w, kestrel::column::FeedGroup::On(s), o.phases,
+                                  {.splitGroup = 76,
+                                   .split = {.fl = "EQL_Eqn132", .fv = "EQL_Eqn133", .h = "EQL_Eqn134", .p = "EQL_Eqn135"},
+                                   .flashGroup = 80,
+                                   .twoPhase = {.t = "EQL_Eqn136",
+                                                .p = "EQL_Eqn137",
+                                                .z = "EQL_Eqn138",
+                                                .y = "EQL_Eqn139",
+                                                .x = "EQL_Eqn140",
+                                                .hl = "EQL_Eqn141",
+                                                .hv = "EQL_Eqn142",
+                                                .h = "EQL_Eqn143",
+                                                .lf = "EQL_Eqn144",
+                                                .vf = "EQL_Eqn145"},
+                                   .freeWater = {.t = "EQL_Eqn146",
+                                                 .p = "EQL_Eqn147",
+                                                 .z = "EQL_Eqn148",
+                                                 .y = "EQL_Eqn149",
+                                                 .x = "EQL_Eqn150",
+                                                 .beta = "EQL_Eqn151",
+                                                 .lf = "EQL_Eqn156",
+                                                 .vf = "EQL_Eqn152",
+                                                 .hl = "EQL_Eqn153",
+                                                 .hv = "EQL_Eqn154",
+                                                 .h = "EQL_Eqn155"}});
     w.Group(81);
     if (s.OUT_VAP.ISCONNECTED.Logical()) w.Equation("EQL_Eqn157", s.FMV_OUT, s.OUT_VAP.F * s.MWV);
     w.Group(82);

@@ -29,10 +29,8 @@ using namespace kestrel::expr;
 using kestrel::Assignments;
 using namespace kestrel::spec;
 using kestrel::YesNo;
-namespace col = kestrel::column;
 
-EQL_VALIDDECPHASETYPE_DECANTERQEV::EQL_VALIDDECPHASETYPE_DECANTERQEV(bool init) : OptionType(init) {}
-EQL_VALIDDECPHASETYPE_DECANTERQEV::~EQL_VALIDDECPHASETYPE_DECANTERQEV() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_VALIDDECPHASETYPE_DECANTERQEV)
 
 namespace {
 
@@ -290,9 +288,7 @@ int EQL_DECANTERQEV::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    InitialiseIndexSets(assign, *this, 0);
-    Statements(assign, *this);
-    InitialiseIndexSets(assign, *this, 1);
+    kestrel::StatementsBetweenSets(assign, *this, InitialiseIndexSets, Statements);
     return status;
 }
 

@@ -22,14 +22,9 @@ enum class DecanterLiquids { Two, WithFreeWater, Other };
 }  // namespace kestrel::column
 
 // The phases a decanter holds: two liquids ("Liquid-Liquid", the default) or a liquid and free water.
-class KESTREL_API EQL_VALIDDECPHASETYPE_DECANTERQEV : public kestrel::OptionType<EQL_VALIDDECPHASETYPE_DECANTERQEV, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Liquid-Liquid";
-    static constexpr kestrel::OptionText<kestrel::column::DecanterLiquids> kTexts[] = {
-        {"Liquid-FreeWater", kestrel::column::DecanterLiquids::WithFreeWater}, {"Liquid-Liquid", kestrel::column::DecanterLiquids::Two}};
-    explicit EQL_VALIDDECPHASETYPE_DECANTERQEV(bool init = true);
-    ~EQL_VALIDDECPHASETYPE_DECANTERQEV() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_VALIDDECPHASETYPE_DECANTERQEV, "Liquid-Liquid", kestrel::column::DecanterLiquids,
+                          {{"Liquid-FreeWater", kestrel::column::DecanterLiquids::WithFreeWater},
+                           {"Liquid-Liquid", kestrel::column::DecanterLiquids::Two}});
 
 KESTREL_DECLARE_HOLDERS(EQL_VALIDDECPHASETYPE_DECANTERQEV)
 

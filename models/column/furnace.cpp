@@ -193,9 +193,7 @@ int EQL_FURNACE::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    InitialiseIndexSets(assign, *this, 0);
-    Statements(assign, *this);
-    InitialiseIndexSets(assign, *this, 1);
+    kestrel::StatementsBetweenSets(assign, *this, InitialiseIndexSets, Statements);
     return status;
 }
 

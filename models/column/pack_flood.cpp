@@ -9,8 +9,7 @@ using namespace kestrel::expr;
 
 // ---- the pressure-drop/flow option ----
 
-EQL_PRESSFLOWPARAM_PACK_FLOOD::EQL_PRESSFLOWPARAM_PACK_FLOOD(bool init) : OptionType(init) {}
-EQL_PRESSFLOWPARAM_PACK_FLOOD::~EQL_PRESSFLOWPARAM_PACK_FLOOD() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_PRESSFLOWPARAM_PACK_FLOOD)
 
 KESTREL_HOLDERS(EQL_PRESSFLOWPARAM_PACK_FLOOD)
 
@@ -56,23 +55,15 @@ int EQL_PACK_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     // The coefficients of the Eckert flood line, ln Y = C1 + C2 X + ... + C6 X^5 with X the
     // logarithm of the flow parameter, then the two constants no equation reads and the unit
     // conversions.
-    const struct {
-        EQL_REALVARIABLE& constant;
-        double value;
-        int spec;       // the statement of its specification
-        int statement;  // the statement of its value
-    } coefficients[] = {
-        {.constant = C1, .value = -3.897876, .spec = 11, .statement = 12},
-        {.constant = C2, .value = -1.082719, .spec = 13, .statement = 14},
-        {.constant = C3, .value = -0.08062004, .spec = 15, .statement = 16},
-        {.constant = C4, .value = 0.007572277, .spec = 17, .statement = 18},
-        {.constant = C5, .value = -0.004894856, .spec = 19, .statement = 20},
-        {.constant = C6, .value = -0.001011905, .spec = 21, .statement = 22},
+    const kestrel::FixedValue coefficients[] = {
+        {.variable = C1, .value = -3.897876, .spec = 11, .statement = 12},
+        {.variable = C2, .value = -1.082719, .spec = 13, .statement = 14},
+        {.variable = C3, .value = -0.08062004, .spec = 15, .statement = 16},
+        {.variable = C4, .value = 0.007572277, .spec = 17, .statement = 18},
+        {.variable = C5, .value = -0.004894856, .spec = 19, .statement = 20},
+        {.variable = C6, .value = -0.001011905, .spec = 21, .statement = 22},
     };
-    for (const auto& c : coefficients) {
-        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.spec);
-        assign(c.constant, c.value, c.statement);
-    }
+    kestrel::FixValues(assign, coefficients);
     assign(G_FLOOD.LOWER(), 0.0, 23);
     assign(G_FLOOD2.LOWER(), 0.0, 24);
     assign(XUB.SPEC(), EQL_SpecType_Fixed, 25);

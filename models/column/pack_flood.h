@@ -19,14 +19,8 @@ enum class PressureFlow { KS, Leva, Other };
 
 // The pressure-drop/flow relation of the Kister-Gill method: "KS" (the default), an orifice-type
 // relation, or "Leva", a dry-friction relation.
-class KESTREL_API EQL_PRESSFLOWPARAM_PACK_FLOOD : public kestrel::OptionType<EQL_PRESSFLOWPARAM_PACK_FLOOD, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "KS";
-    static constexpr kestrel::OptionText<kestrel::column::PressureFlow> kTexts[] = {{"KS", kestrel::column::PressureFlow::KS},
-                                                                                    {"Leva", kestrel::column::PressureFlow::Leva}};
-    explicit EQL_PRESSFLOWPARAM_PACK_FLOOD(bool init = true);
-    ~EQL_PRESSFLOWPARAM_PACK_FLOOD() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_PRESSFLOWPARAM_PACK_FLOOD, "KS", kestrel::column::PressureFlow,
+                          {{"KS", kestrel::column::PressureFlow::KS}, {"Leva", kestrel::column::PressureFlow::Leva}});
 
 #define EQL_PACK_FLOOD_MEMBERS(ROW) \
     ROW(GLOBAL, EPS, EQL_REALPARAMETER, 1) \

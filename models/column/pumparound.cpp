@@ -37,8 +37,7 @@ using namespace kestrel::spec;
 using kestrel::Phases;
 using kestrel::YesNo;
 
-EQL_DESTPARAMETER_PUMPAROUND::EQL_DESTPARAMETER_PUMPAROUND(bool init) : OptionType(init) {}
-EQL_DESTPARAMETER_PUMPAROUND::~EQL_DESTPARAMETER_PUMPAROUND() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_DESTPARAMETER_PUMPAROUND)
 
 namespace {
 
@@ -160,11 +159,14 @@ void SubModelOptions(const Assignments& assign, Pumparound& m) {
 }
 
 // ---- equations 1 to 80: the property sub-model's links ----
-
+//
 // The statements on a sub-model stand where the options select it, for its element 1 when the
 // assignments provided it: an option changed since then emits nothing that would reach a
 // sub-model the configuration lacks.
-void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
+
+// Equations 1 to 27: the sub-models of one phase (vapour, liquid, electrolyte liquid) and of the
+// liquid with free water.
+void SinglePhaseLinks(Walk& w, Pumparound& m, const Selection& now) {
     EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
     kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, now.Vapour(), [&](EQL_PROPS_VAPOR& f) {
         Tie tie(w, f, m);
@@ -206,6 +208,12 @@ void PropertyLinks(Walk& w, Pumparound& m, const Selection& now) {
         tie(26, "EQL_Eqn26", f.RHOL1, m.RHOL1);
         tie(27, "EQL_Eqn27", f.RHOL2, m.RHOL2);
     });
+}
+
+// Equations 28 to 80: the flashes, of vapour and liquid (on true components the electrolyte flash),
+// of vapour and two liquids, and of vapour, liquid and free water.
+void FlashLinks(Walk& w, Pumparound& m, const Selection& now) {
+    EQL_STRINGSET& inlet = *m.PUMPIN.ComponentList();
     kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, now.TwoPhase(), [&](EQL_PROPS_FLASH2& f) {
         Tie tie(w, f, m);
         tie(28, "EQL_Eqn28", f.T, m.T);
@@ -438,9 +446,7 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    InitialiseIndexSets(assign, *this, 0);
-    Statements(assign, *this);
-    InitialiseIndexSets(assign, *this, 1);
+    kestrel::StatementsBetweenSets(assign, *this, InitialiseIndexSets, Statements);
     // The options handed to the sub-model go to the element of the sets as the statements leave
     // them: on the first initialisation the sets follow options ("TRUECOMPS" above all) that the
     // statements may still change, and the element addressed then could be missing.
@@ -451,7 +457,8 @@ int EQL_PUMPAROUND::ExecuteAssignments0(int level, int source, int status) {
 void EQL_PUMPAROUND::Equations(Walk& w) {
     RequireStageNumbers(*this);
     const Selection now = Selection::Of(*this);
-    PropertyLinks(w, *this, now);
+    SinglePhaseLinks(w, *this, now);
+    FlashLinks(w, *this, now);
     MoleBalance(w, *this, now);
     Outlets(w, *this, now);
     PressuresAndHeat(w, *this);

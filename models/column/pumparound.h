@@ -17,13 +17,7 @@
 #include "models/column/pumparound_lists.h"
 
 // Where a return stream goes: a stage ("STAGE", the default), the condenser or the decanter.
-class KESTREL_API EQL_DESTPARAMETER_PUMPAROUND : public kestrel::OptionType<EQL_DESTPARAMETER_PUMPAROUND, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "STAGE";
-    static constexpr const char* kValid = "CONDENSER\"DECANTER\"STAGE\"";
-    explicit EQL_DESTPARAMETER_PUMPAROUND(bool init = true);
-    ~EQL_DESTPARAMETER_PUMPAROUND() override;
-};
+KESTREL_OPTION_TYPE(EQL_DESTPARAMETER_PUMPAROUND, "STAGE", "CONDENSER\"DECANTER\"STAGE\"");
 
 KESTREL_DECLARE_HOLDERS(EQL_DESTPARAMETER_PUMPAROUND)
 

@@ -24,18 +24,12 @@
 
 // The heating of the reboiler: "Condensing", "Constant duty" (the default), "Constant temperature",
 // "Dynamic" or "LMTD".
-class KESTREL_API EQL_HEATOPTTYPE2_REBOILERZUK : public kestrel::OptionType<EQL_HEATOPTTYPE2_REBOILERZUK, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Constant duty";
-    static constexpr kestrel::OptionText<kestrel::HeatingOption> kTexts[] = {
-        {"Condensing", kestrel::HeatingOption::Condensing},
-        {"Constant duty", kestrel::HeatingOption::ConstantDuty},
-        {"Constant temperature", kestrel::HeatingOption::ConstantTemperature},
-        {"Dynamic", kestrel::HeatingOption::Dynamic},
-        {"LMTD", kestrel::HeatingOption::LMTD}};
-    explicit EQL_HEATOPTTYPE2_REBOILERZUK(bool init = true);
-    ~EQL_HEATOPTTYPE2_REBOILERZUK() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HEATOPTTYPE2_REBOILERZUK, "Constant duty", kestrel::HeatingOption,
+                          {{"Condensing", kestrel::HeatingOption::Condensing},
+                           {"Constant duty", kestrel::HeatingOption::ConstantDuty},
+                           {"Constant temperature", kestrel::HeatingOption::ConstantTemperature},
+                           {"Dynamic", kestrel::HeatingOption::Dynamic},
+                           {"LMTD", kestrel::HeatingOption::LMTD}});
 KESTREL_DECLARE_HOLDERS(EQL_HEATOPTTYPE2_REBOILERZUK)
 
 #define EQL_REBOILERZUK_MEMBERS(ROW) \

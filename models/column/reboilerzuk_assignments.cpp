@@ -9,6 +9,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/submodels.h"
 #include "models/column/parts/column_assignments.h"
+#include "models/column/parts/stage_numbers.h"
 #include "models/column/reboilerzuk.h"
 #include "models/column/reboilerzuk_options.h"
 #include "models/column/stagezuk_options.h"
@@ -57,6 +58,7 @@ void ParameterDefaults(const Assignments& assign, Reboiler& r) {
     assign(r.DEL_VL2, (*r.DEL_VL).Real(), 45);  // both liquids take the lower limit
     assign(r.MJ_TO_GJ, 0.001, 46);
     assign(r.NSTAGE, 3, 47);
+    kestrel::column::RequireColumnStages(r.NSTAGE);
     assign(r.VALIDPHASES, "Vapor-Liquid", 48);
     assign(r.FEEDVALIDPHASES, "Vapor-Liquid", 49);
     assign(r.PUMPAB, EQL_SetValue(), 50);
@@ -139,12 +141,8 @@ void DrawsEfficienciesAndEquipment(const Assignments& assign, Reboiler& r) {
     if (now.Murphree() && now.flashedFeeds) assign(r.COMPJOLVA, EQL_SetValue(r.ComponentList()->Contents()), 114);
     for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d), 1.0, 115);
     for (const char* d : Each(r.LIQDRAW)) assign(r.FML(d).SPEC(), Fixed, 116);
-    assign(r.EFF_THERMAL_VAP, 1.0, 117);
-    assign(r.EFF_THERMAL_VAP.SPEC(), Fixed, 118);
-    assign(r.EFF_THERMAL_LIQ, 1.0, 119);
-    assign(r.EFF_THERMAL_LIQ.SPEC(), Fixed, 120);
-    assign(r.FV_BYPASS, 0.0, 121);
-    assign(r.FL_BYPASS, 0.0, 122);
+    kestrel::column::ThermalEfficiencyDefaults(
+        assign, r, {.vapour = 117, .vapourSpec = 118, .liquid = 119, .liquidSpec = 120, .vapourBypass = 121, .liquidBypass = 122});
     kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(r),
                                        {.massSpec = 123,
                                         .mass = 124,
@@ -166,11 +164,7 @@ void EfficiencyType(const Assignments& assign, Reboiler& r) {
     }
     if (now.thermal == ThermalEfficiency::None) return;
     // To the equilibrium flash, when it exists.
-    if (now.phases == Phases::VaporLiquid)
-        kestrel::WithElement1(r.PFLASH2EQ, r.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 130); });
-    else
-        kestrel::WithElement1(r.PFLASH2WEQ, r.EQL_PFLASH2WEQ_SET1,
-                              [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, r.EFFTYPE.String(), 131); });
+    kestrel::column::EquilibriumFlashEfficiency(assign, r, now.phases == Phases::VaporLiquid, {.twoPhase = 130, .freeWater = 131});
 }
 
 void SpecifiedDuty(const Assignments& assign, Reboiler& r) {

@@ -44,7 +44,6 @@ namespace {
 using Reboiler = EQL_REBOILERZUK;
 using Options = ReboilerZukOptions;
 using kestrel::WithElement1;
-using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
@@ -531,79 +530,57 @@ constexpr int kFeedLiquidSplitSite = 153632464;
 // feeds from above get the share of liquid 1 in their liquid from the division routine, the feeds
 // on the stage from the fractions themselves.
 void Feeds(Walk& w, Reboiler& r, const Options& o) {
-    const FeedFlashMembers above = FeedFlashMembers::Above(r);
-    const FeedFlashMembers on = FeedFlashMembers::On(r);
-
-    SplitFeeds(w, FeedSplitMembers::Above(r), {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"}, 74);
-    w.Group(78);
-    for (auto f : Each(r.ABOVES)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(r.PFLASH2AB, r.EQL_PFLASH2AB_SET1, f, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, above, f, m,
-                                  {.t = "EQL_Eqn212",
-                                   .p = "EQL_Eqn213",
-                                   .z = "EQL_Eqn214",
-                                   .y = "EQL_Eqn215",
-                                   .x = "EQL_Eqn216",
-                                   .hl = "EQL_Eqn217",
-                                   .hv = "EQL_Eqn218",
-                                   .h = "EQL_Eqn219",
-                                   .lf = "EQL_Eqn220",
-                                   .vf = "EQL_Eqn221"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(r.PFLASH2WAB, r.EQL_PFLASH2WAB_SET1, f, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlashDivided(w, above, r.BETAAB, f, m,
-                                          {.t = "EQL_Eqn222",
-                                           .p = "EQL_Eqn223",
-                                           .z = "EQL_Eqn224",
-                                           .y = "EQL_Eqn225",
-                                           .x = "EQL_Eqn226",
-                                           .beta = "EQL_Eqn228",
-                                           .lf = "EQL_Eqn227",
-                                           .vf = "EQL_Eqn232",
-                                           .hl = "EQL_Eqn229",
-                                           .hv = "EQL_Eqn230",
-                                           .h = "EQL_Eqn231"},
-                                          kFeedLiquidSplitSite);
-            });
-        }
-    }
-
-    SplitFeeds(w, FeedSplitMembers::On(r), {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"}, 79);
-    w.Group(83);
-    for (auto f : Each(r.ONS)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(r.PFLASH2ON, r.EQL_PFLASH2ON_SET1, f, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, on, f, m,
-                                  {.t = "EQL_Eqn237",
-                                   .p = "EQL_Eqn238",
-                                   .z = "EQL_Eqn239",
-                                   .y = "EQL_Eqn240",
-                                   .x = "EQL_Eqn241",
-                                   .hl = "EQL_Eqn242",
-                                   .hv = "EQL_Eqn243",
-                                   .h = "EQL_Eqn244",
-                                   .lf = "EQL_Eqn245",
-                                   .vf = "EQL_Eqn246"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(r.PFLASH2WON, r.EQL_PFLASH2WON_SET1, f, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlash(w, on, r.BETAON, f, m,
-                                   {.t = "EQL_Eqn247",
-                                    .p = "EQL_Eqn248",
-                                    .z = "EQL_Eqn249",
-                                    .y = "EQL_Eqn250",
-                                    .x = "EQL_Eqn251",
-                                    .beta = "EQL_Eqn252",
-                                    .lf = "EQL_Eqn257",
-                                    .vf = "EQL_Eqn253",
-                                    .hl = "EQL_Eqn254",
-                                    .hv = "EQL_Eqn255",
-                                    .h = "EQL_Eqn256"});
-            });
-        }
-    }
+    FlashedFeeds(w, FeedGroup::Above(r), o.feedPhases,
+                 {.splitGroup = 74,
+                  .split = {.fl = "EQL_Eqn208", .fv = "EQL_Eqn209", .h = "EQL_Eqn210", .p = "EQL_Eqn211"},
+                  .flashGroup = 78,
+                  .twoPhase = {.t = "EQL_Eqn212",
+                               .p = "EQL_Eqn213",
+                               .z = "EQL_Eqn214",
+                               .y = "EQL_Eqn215",
+                               .x = "EQL_Eqn216",
+                               .hl = "EQL_Eqn217",
+                               .hv = "EQL_Eqn218",
+                               .h = "EQL_Eqn219",
+                               .lf = "EQL_Eqn220",
+                               .vf = "EQL_Eqn221"},
+                  .freeWater = {.t = "EQL_Eqn222",
+                                .p = "EQL_Eqn223",
+                                .z = "EQL_Eqn224",
+                                .y = "EQL_Eqn225",
+                                .x = "EQL_Eqn226",
+                                .beta = "EQL_Eqn228",
+                                .lf = "EQL_Eqn227",
+                                .vf = "EQL_Eqn232",
+                                .hl = "EQL_Eqn229",
+                                .hv = "EQL_Eqn230",
+                                .h = "EQL_Eqn231"},
+                  .shareSite = kFeedLiquidSplitSite});
+    FlashedFeeds(w, FeedGroup::On(r), o.feedPhases,
+                 {.splitGroup = 79,
+                  .split = {.fl = "EQL_Eqn233", .fv = "EQL_Eqn234", .h = "EQL_Eqn235", .p = "EQL_Eqn236"},
+                  .flashGroup = 83,
+                  .twoPhase = {.t = "EQL_Eqn237",
+                               .p = "EQL_Eqn238",
+                               .z = "EQL_Eqn239",
+                               .y = "EQL_Eqn240",
+                               .x = "EQL_Eqn241",
+                               .hl = "EQL_Eqn242",
+                               .hv = "EQL_Eqn243",
+                               .h = "EQL_Eqn244",
+                               .lf = "EQL_Eqn245",
+                               .vf = "EQL_Eqn246"},
+                  .freeWater = {.t = "EQL_Eqn247",
+                                .p = "EQL_Eqn248",
+                                .z = "EQL_Eqn249",
+                                .y = "EQL_Eqn250",
+                                .x = "EQL_Eqn251",
+                                .beta = "EQL_Eqn252",
+                                .lf = "EQL_Eqn257",
+                                .vf = "EQL_Eqn253",
+                                .hl = "EQL_Eqn254",
+                                .hv = "EQL_Eqn255",
+                                .h = "EQL_Eqn256"}});
 }
 
 }  // namespace

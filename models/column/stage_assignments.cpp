@@ -468,16 +468,11 @@ void UserReactionOptions(const Assignments& assign, Stage& s) {
     EQL_USERREACTION& u = s.USR(1);
     assign(u.STAGENUMBER, s.STAGENUMBER.Integer(), 283);
     // The routine's phase type: two or three phases; any other phase set leaves it as it is.
-    switch (now.phases) {
-        case Phases::VaporLiquid: assign(u.NRTY, 2, 284); break;
-        case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater: assign(u.NRTY, 3, 285); break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;
+    switch (now.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase: assign(u.NRTY, 2, 284); break;
+        case kestrel::column::StageFlash::ThreePhase:
+        case kestrel::column::StageFlash::FreeWater: assign(u.NRTY, 3, 285); break;
+        case kestrel::column::StageFlash::None: break;
     }
 }
 

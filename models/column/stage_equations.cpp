@@ -48,7 +48,6 @@
 namespace common = kestrel::common;
 
 using namespace kestrel::expr;
-using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::WithElement1At;
 using kestrel::YesNo;
@@ -312,8 +311,8 @@ void MurphreeFeed(Walk& w, Stage& s, Flash& flash, const MurphreeNames& n) {
 void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
     if (!o.Murphree()) return;
     w.Group(6);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             if (o.trueComponents == YesNo::No) {
                 WithElement1(s.PFLASH2, s.EQL_PFLASH2_SET1, [&](auto& flash) {
                     MurphreeFeed(w, s, flash,
@@ -336,7 +335,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                 });
             }
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::column::StageFlash::ThreePhase:
             WithElement1(s.PFLASH3, s.EQL_PFLASH3_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn30",
@@ -347,7 +346,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn42"});
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::FreeWater:
             WithElement1(s.PFLASH2W, s.EQL_PFLASH2W_SET1, [&](auto& flash) {
                 MurphreeFeed(w, s, flash,
                              {.oneFeed = "EQL_Eqn33",
@@ -358,12 +357,7 @@ void MurphreeFlashFeed(Walk& w, Stage& s, const Selection& o) {
                               .hydraulics = "EQL_Eqn43"});
             });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash feed
+        case kestrel::column::StageFlash::None: break;  // no flash feed
     }
 }
 
@@ -680,57 +674,48 @@ void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& l
     kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
-using kestrel::column::LargestOfPasses;
-
-// The statement names of the pass links of one pass count: those of the passes beyond the count
-// stay nullptr.
-struct PassLinkNames {
-    // HT_BACKUPM(k) from the rating's backup of pass k
-    const char* backupA;
-    const char* backupB = nullptr;
-    const char* backupC = nullptr;
-    const char* backupD = nullptr;
-    const char* fraction;  // per pass: the backup as a fraction of the tray spacing
-    // FLOOD_FACM(k) from the rating's flooding factor of pass k
-    const char* floodingA;
-    const char* floodingB = nullptr;
-    const char* floodingC = nullptr;
-    const char* floodingD = nullptr;
-    const char* floodingMax;  // the stage's flooding factor
-    const char* fractionMax;  // the stage's backup fraction
-};
-
 // The passes take the rating's backups and flooding factors, one letter per pass; the stage's
 // flooding factor and backup fraction are the largest over its passes. With four passes the
 // backup fractions come before the flooding factors, with fewer after them.
-void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
-    struct Pass {
-        const char* backupName;
-        EQL_VarParam& backup;
-        const char* floodingName;
-        EQL_VarParam& flooding;
-    };
-    const Pass each[4] = {{.backupName = n.backupA, .backup = s.HT_BACKUPA, .floodingName = n.floodingA, .flooding = s.FLOOD_FACA},
-                          {.backupName = n.backupB, .backup = s.HT_BACKUPB, .floodingName = n.floodingB, .flooding = s.FLOOD_FACB},
-                          {.backupName = n.backupC, .backup = s.HT_BACKUPC, .floodingName = n.floodingC, .flooding = s.FLOOD_FACC},
-                          {.backupName = n.backupD, .backup = s.HT_BACKUPD, .floodingName = n.floodingD, .flooding = s.FLOOD_FACD}};
-    auto fractions = [&] {
-        for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
-    };
-    auto flooding = [&] {
-        for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].floodingName, s.FLOOD_FACM(k), Var(each[k - 1].flooding));
-        LargestOfPasses(w, n.floodingMax, s.FLOOD_FAC, s.FLOOD_FACM, passes);
-    };
-    for (int k = 1; k <= passes; ++k) w.Equation(each[k - 1].backupName, s.HT_BACKUPM(k), Var(each[k - 1].backup));
-    if (passes == 4) {
-        fractions();
-        flooding();
-    } else {
-        flooding();
-        fractions();
-    }
-    LargestOfPasses(w, n.fractionMax, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
-}
+constexpr kestrel::column::PassLinkNames kPassLinks[] = {
+    {.passes = 1,
+     .backupA = "EQL_Eqn207",
+     .floodingA = "EQL_Eqn208",
+     .floodingMax = "EQL_Eqn209",
+     .fraction = "EQL_Eqn210",
+     .fractionMax = "EQL_Eqn211"},
+    {.passes = 2,
+     .backupA = "EQL_Eqn212",
+     .backupB = "EQL_Eqn213",
+     .floodingA = "EQL_Eqn214",
+     .floodingB = "EQL_Eqn215",
+     .floodingMax = "EQL_Eqn216",
+     .fraction = "EQL_Eqn217",
+     .fractionMax = "EQL_Eqn218"},
+    {.passes = 3,
+     .backupA = "EQL_Eqn219",
+     .backupB = "EQL_Eqn220",
+     .backupC = "EQL_Eqn221",
+     .floodingA = "EQL_Eqn222",
+     .floodingB = "EQL_Eqn223",
+     .floodingC = "EQL_Eqn224",
+     .floodingMax = "EQL_Eqn225",
+     .fraction = "EQL_Eqn226",
+     .fractionMax = "EQL_Eqn227"},
+    {.passes = 4,
+     .backupA = "EQL_Eqn228",
+     .backupB = "EQL_Eqn229",
+     .backupC = "EQL_Eqn230",
+     .backupD = "EQL_Eqn231",
+     .floodingA = "EQL_Eqn233",
+     .floodingB = "EQL_Eqn234",
+     .floodingC = "EQL_Eqn235",
+     .floodingD = "EQL_Eqn236",
+     .floodingMax = "EQL_Eqn237",
+     .fraction = "EQL_Eqn232",
+     .fractionsFirst = true,
+     .fractionMax = "EQL_Eqn238"},
+};
 
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
@@ -742,53 +727,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn204",
                                     .levelRatio = "EQL_Eqn205",
                                     .downcomerLoss = "EQL_Eqn206"});
-    switch (const int passes = s.NHYPASS.Integer()) {
-        case 1:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn207",
-                       .fraction = "EQL_Eqn210",
-                       .floodingA = "EQL_Eqn208",
-                       .floodingMax = "EQL_Eqn209",
-                       .fractionMax = "EQL_Eqn211"});
-            break;
-        case 2:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn212",
-                       .backupB = "EQL_Eqn213",
-                       .fraction = "EQL_Eqn217",
-                       .floodingA = "EQL_Eqn214",
-                       .floodingB = "EQL_Eqn215",
-                       .floodingMax = "EQL_Eqn216",
-                       .fractionMax = "EQL_Eqn218"});
-            break;
-        case 3:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn219",
-                       .backupB = "EQL_Eqn220",
-                       .backupC = "EQL_Eqn221",
-                       .fraction = "EQL_Eqn226",
-                       .floodingA = "EQL_Eqn222",
-                       .floodingB = "EQL_Eqn223",
-                       .floodingC = "EQL_Eqn224",
-                       .floodingMax = "EQL_Eqn225",
-                       .fractionMax = "EQL_Eqn227"});
-            break;
-        case 4:
-            PassLinks(w, s, passes,
-                      {.backupA = "EQL_Eqn228",
-                       .backupB = "EQL_Eqn229",
-                       .backupC = "EQL_Eqn230",
-                       .backupD = "EQL_Eqn231",
-                       .fraction = "EQL_Eqn232",
-                       .floodingA = "EQL_Eqn233",
-                       .floodingB = "EQL_Eqn234",
-                       .floodingC = "EQL_Eqn235",
-                       .floodingD = "EQL_Eqn236",
-                       .floodingMax = "EQL_Eqn237",
-                       .fractionMax = "EQL_Eqn238"});
-            break;
-        default: break;  // no passes to link
-    }
+    kestrel::column::PassLinks(w, s, kPassLinks);
 }
 
 void LevelsAndWeirs(Walk& w, Stage& s, const Selection& o) {
@@ -1082,11 +1021,15 @@ void UserKineticsTail(Binding& b, Stage& s) {
     b.Argument(s.NREALW);
 }
 
-// The two-phase user routine, writing its rates into `rates`.
-template <class Rates>
-void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
+// A user kinetics routine, writing its rates into `rates`: the reaction's identifier, the stage's
+// number, temperature, pressure and vapour fraction, the liquid fractions `liquidFractions` passes
+// (the three-phase routine's), the outlet flow, the liquid compositions `liquidCompositions` passes,
+// the vapour's, and the tail.
+template <class Binding, class Fractions, class Compositions, class Rates>
+void UserKinetics(Walk& w, Stage& s, const char* name, int site, Fractions&& liquidFractions, Compositions&& liquidCompositions,
+                  Rates& rates) {
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
-    w.Call<EQLProc_PQVKUSR>(
+    w.Call<Binding>(
         name, site, 0,
         [&](auto& b) {
             b.Argument(s.RCTID);
@@ -1094,8 +1037,9 @@ void UserKinetics(Walk& w, Stage& s, const char* name, int site, Rates& rates) {
             b.Argument(s.T);
             b.Argument(s.P);
             b.Argument(s.VF);
+            liquidFractions(b);
             b.Argument(s.F_OUT);
-            PassVectorOver(b, comps, s.X);
+            liquidCompositions(b);
             PassVectorOver(b, comps, s.Y);
             UserKineticsTail(b, s);
             PassVectorOver(b, comps, rates);
@@ -1119,31 +1063,28 @@ void UserRoutineRates(Walk& w, Stage& s, const Selection& o) {
     w.Equation("EQL_Eqn316", s.F_OUT, s.LIQOUT.F + s.VAPOUT.F);
     EQL_COMPONENTLISTNAME& comps = *s.ComponentList();
     if (o.TwoPhase()) {
+        // One liquid: no fractions of its own, its composition over the component list.
+        const auto none = [](auto&) {};
+        const auto liquid = [&](auto& b) { PassVectorOver(b, comps, s.X); };
         if (o.trueComponents == YesNo::No) {
-            UserKinetics(w, s, "EQL_Eqn317", kUserKineticsSite, s.RATE);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn317", kUserKineticsSite, none, liquid, s.RATE);
         } else {
-            UserKinetics(w, s, "EQL_Eqn318", kUserKineticsTrueSite, s.RATEU);
+            UserKinetics<EQLProc_PQVKUSR>(w, s, "EQL_Eqn318", kUserKineticsTrueSite, none, liquid, s.RATEU);
             for (auto i : Each(comps)) w.Equation("EQL_Eqn319", s.RATE(i), s.RATEU(i));
         }
     } else if (o.TwoLiquids()) {
-        w.Call<EQLProc_PQVKUS3>(
-            "EQL_Eqn320", kUserKinetics3Site, 0,
+        // Two liquids: their fractions, and their compositions over the three-phase components.
+        UserKinetics<EQLProc_PQVKUS3>(
+            w, s, "EQL_Eqn320", kUserKinetics3Site,
             [&](auto& b) {
-                b.Argument(s.RCTID);
-                b.Argument(s.STAGENUMBER);
-                b.Argument(s.T);
-                b.Argument(s.P);
-                b.Argument(s.VF);
                 b.Argument(s.LF1);
                 b.Argument(s.LF2);
-                b.Argument(s.F_OUT);
+            },
+            [&](auto& b) {
                 PassVectorOver(b, s.COMP3PHASE, s.X1);
                 PassVectorOver(b, s.COMP3PHASE, s.X2);
-                PassVectorOver(b, comps, s.Y);
-                UserKineticsTail(b, s);
-                PassVectorOver(b, comps, s.RATE);
             },
-            10, &comps);
+            s.RATE);
     }
 }
 
@@ -1570,9 +1511,6 @@ void VapourAndPhaseDrawsAndRelief(Walk& w, Stage& s, const Selection& o) {
 // sub-model chosen by the valid phases and the true-components option.
 
 // The statement names of the flash links of one flash kind, in order.
-struct TwoPhaseFlashNames {
-    const char *t, *p, *z, *y, *x, *hl, *hv, *h, *lf, *vf;
-};
 struct ElectrolyteFlashNames {
     const char *t, *p, *zt, *y, *x, *gen, *hl, *hv, *h, *lf, *vf;
 };
@@ -1585,197 +1523,159 @@ struct FeedNames {
     const char *liquid, *vapour;                                       // the split on the port's flow
     const char *trueFlow, *trueComposition, *trueLiquid, *trueVapour;  // on the true-component flow
     const char *enthalpy, *trueEnthalpy, *pressure;
-    TwoPhaseFlashNames twoPhase;
+    kestrel::column::TwoPhaseFeedFlashNames twoPhase;
     ElectrolyteFlashNames electrolyte;
     TwoLiquidFlashNames threePhase, freeWater;
 };
 
-// The members of one kind of feed (the feeds above: FAB, ABOVES, FL_AB, ...; on the stage: FON,
-// ONS, FL_ON, ...).
+// The members of one kind of feed: those the column's stages share (the feeds above: ABOVES, FAB,
+// FL_AB, ...; on the stage: ONS, FON, FL_ON, ...), and the stage's own, of true components and of
+// the flashes with an electrolyte or two liquids.
 struct FeedMembers {
     int group;  // of the flow split; the enthalpy, pressure and flash links follow
-    EQL_STRINGSET& names;
-    EQL_EQL_MIMATERIALPORT& port;
-    decltype(Stage::FL_AB)& fl;
-    decltype(Stage::FV_AB)& fv;
+    kestrel::column::FeedGroup feeds;
     decltype(Stage::FT_AB)& ft;
-    decltype(Stage::LFAB)& lf;
-    decltype(Stage::VFAB)& vf;
-    decltype(Stage::BETAAB)& beta;
-    decltype(Stage::H_ABC)& h;
-    decltype(Stage::HL_AB)& hl;
-    decltype(Stage::HV_AB)& hv;
-    decltype(Stage::T_ABC)& t;
-    decltype(Stage::P_ABC)& p;
-    decltype(Stage::P_RATAB)& pRatio;
-    decltype(Stage::X_AB)& x;
-    decltype(Stage::Y_AB)& y;
     decltype(Stage::ZT_AB)& zt;
     decltype(Stage::GEN_AB)& gen;
-    decltype(Stage::PFLASH2AB)& flash2;
-    EQL_INTEGERSET& flash2Set;
     decltype(Stage::PEFLASH2AB)& eflash2;
     EQL_INTEGERSET& eflash2Set;
     decltype(Stage::PFLASH3AB)& flash3;
     EQL_INTEGERSET& flash3Set;
-    decltype(Stage::PFLASH2WAB)& flash2w;
-    EQL_INTEGERSET& flash2wSet;
-};
 
-template <class Flash>
-void TwoPhaseFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoPhaseFlashNames& n) {
-    kestrel::column::TwoPhaseFeedFlash(
-        w,
-        {.ports = f.port,
-         .components = *s.ComponentList(),
-         .t = f.t,
-         .p = f.p,
-         .y = f.y,
-         .x = f.x,
-         .hl = f.hl,
-         .hv = f.hv,
-         .h = f.h,
-         .lf = f.lf,
-         .vf = f.vf},
-        j, m, {.t = n.t, .p = n.p, .z = n.z, .y = n.y, .x = n.x, .hl = n.hl, .hv = n.hv, .h = n.h, .lf = n.lf, .vf = n.vf});
-}
+    static FeedMembers Above(Stage& s, int group) {
+        return {.group = group,
+                .feeds = kestrel::column::FeedGroup::Above(s),
+                .ft = s.FT_AB,
+                .zt = s.ZT_AB,
+                .gen = s.GEN_AB,
+                .eflash2 = s.PEFLASH2AB,
+                .eflash2Set = s.EQL_PEFLASH2AB_SET1,
+                .flash3 = s.PFLASH3AB,
+                .flash3Set = s.EQL_PFLASH3AB_SET1};
+    }
+    static FeedMembers On(Stage& s, int group) {
+        return {.group = group,
+                .feeds = kestrel::column::FeedGroup::On(s),
+                .ft = s.FT_ON,
+                .zt = s.ZT_ON,
+                .gen = s.GEN_ON,
+                .eflash2 = s.PEFLASH2ON,
+                .eflash2Set = s.EQL_PEFLASH2ON_SET1,
+                .flash3 = s.PFLASH3ON,
+                .flash3Set = s.EQL_PFLASH3ON_SET1};
+    }
+};
 
 // The electrolyte flash takes the feed on true components: no link of the apparent composition.
 template <class Flash>
-void ElectrolyteFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const ElectrolyteFlashNames& n) {
-    w.Equation(n.t, m.T, f.t(j));
-    w.Equation(n.p, m.P, f.p(j));
-    for (auto i : Each(*s.ComponentList())) {
+void ElectrolyteFlash(Walk& w, const FeedMembers& f, const StringElement& j, Flash& m, const ElectrolyteFlashNames& n) {
+    const kestrel::column::FeedFlashMembers& feed = f.feeds.flash;
+    w.Equation(n.t, m.T, feed.t(j));
+    w.Equation(n.p, m.P, feed.p(j));
+    for (auto i : Each(feed.components)) {
         w.Equation(n.zt, m.ZT(i), f.zt(i, j));
-        w.Equation(n.y, m.Y(i), f.y(i, j));
-        w.Equation(n.x, m.X(i), f.x(i, j));
+        w.Equation(n.y, m.Y(i), feed.y(i, j));
+        w.Equation(n.x, m.X(i), feed.x(i, j));
         w.Equation(n.gen, m.GEN(i), f.gen(i, j));
     }
-    w.Equation(n.hl, m.HL, f.hl(j));
-    w.Equation(n.hv, m.HV, f.hv(j));
-    w.Equation(n.h, m.H, f.h(j));
-    w.Equation(n.lf, m.LF, f.lf(j));
-    w.Equation(n.vf, m.VF, f.vf(j));
+    w.Equation(n.hl, m.HL, feed.hl(j));
+    w.Equation(n.hv, m.HV, feed.hv(j));
+    w.Equation(n.h, m.H, feed.h(j));
+    w.Equation(n.lf, m.LF, feed.lf(j));
+    w.Equation(n.vf, m.VF, feed.vf(j));
 }
 
 // A flash with two liquids: the feed's liquid is the two liquids mixed by the first liquid's share.
 template <class Flash>
-void TwoLiquidFlash(Walk& w, Stage& s, const FeedMembers& f, const StringElement& j, Flash& m, const TwoLiquidFlashNames& n) {
-    auto& beta = f.beta(j);
-    w.Equation(n.t, m.T, f.t(j));
-    w.Equation(n.p, m.P, f.p(j));
-    kestrel::column::FeedComposition(w, f.port, j, m, n.z);
-    for (auto i : Each(*s.ComponentList())) {
-        w.Equation(n.y, m.Y(i), f.y(i, j));
-        w.Equation(n.x, beta * m.X1(i) + (1 - beta) * m.X2(i), f.x(i, j));
+void TwoLiquidFlash(Walk& w, const FeedMembers& f, const StringElement& j, Flash& m, const TwoLiquidFlashNames& n) {
+    const kestrel::column::FeedFlashMembers& feed = f.feeds.flash;
+    auto& beta = f.feeds.flashes.beta(j);
+    w.Equation(n.t, m.T, feed.t(j));
+    w.Equation(n.p, m.P, feed.p(j));
+    kestrel::column::FeedComposition(w, feed.ports, j, m, n.z);
+    for (auto i : Each(feed.components)) {
+        w.Equation(n.y, m.Y(i), feed.y(i, j));
+        w.Equation(n.x, beta * m.X1(i) + (1 - beta) * m.X2(i), feed.x(i, j));
     }
-    w.Equation(n.hl, beta * m.HL1 + (1 - beta) * m.HL2, f.hl(j));
-    w.Equation(n.hv, m.HV, f.hv(j));
-    w.Equation(n.h, m.H, f.h(j));
+    w.Equation(n.hl, beta * m.HL1 + (1 - beta) * m.HL2, feed.hl(j));
+    w.Equation(n.hv, m.HV, feed.hv(j));
+    w.Equation(n.h, m.H, feed.h(j));
     if (n.shareCallSite != 0) {
         // The share is the first liquid's fraction over the feed's liquid fraction.
         w.Call<EQLProc_PDIVIDE>(
             n.share, n.shareCallSite, 0,
             [&](auto& b) {
                 b.Argument(m.LF1);
-                b.Argument(f.lf(j));
+                b.Argument(feed.lf(j));
                 b.Argument(beta);
             },
             20);
-        w.Equation(n.lf, m.LF1 + m.LF2, f.lf(j));
+        w.Equation(n.lf, m.LF1 + m.LF2, feed.lf(j));
     } else {
         // The liquid fraction first, then the share, kept finite when the feed holds no liquid.
-        w.Equation(n.lf, m.LF1 + m.LF2, f.lf(j));
+        w.Equation(n.lf, m.LF1 + m.LF2, feed.lf(j));
         w.Equation(n.share, beta + (-1.0 + m.LF2 / (1e-10 + (m.LF1 + m.LF2))));
     }
-    w.Equation(n.vf, m.VF, f.vf(j));
+    w.Equation(n.vf, m.VF, feed.vf(j));
 }
 
 void Feeds(Walk& w, Stage& s, const Selection& o, const FeedMembers& f, const FeedNames& n) {
     EQL_STRINGSET& comps = *s.ComponentList();
+    const kestrel::column::FeedSplitMembers& split = f.feeds.split;
+    const kestrel::column::FeedFlashes& flashes = f.feeds.flashes;
+    EQL_STRINGSET& names = split.feeds;
+    auto& port = split.ports;
     const bool apparent = o.trueComponents == YesNo::No;
     w.Group(f.group);
     if (apparent) {
-        for (auto j : Connected(f.names, f.port)) w.Equation(n.liquid, f.fl(j), f.lf(j) * f.port(j).F);
-        for (auto j : Connected(f.names, f.port)) w.Equation(n.vapour, f.fv(j), f.vf(j) * f.port(j).F);
+        for (auto j : Connected(names, port)) w.Equation(n.liquid, split.fl(j), split.lf(j) * port(j).F);
+        for (auto j : Connected(names, port)) w.Equation(n.vapour, split.fv(j), split.vf(j) * port(j).F);
     } else {
-        for (auto j : Connected(f.names, f.port)) {
-            EQL_MATERIALPORT& feed = f.port(j);
+        for (auto j : Connected(names, port)) {
+            EQL_MATERIALPORT& feed = port(j);
             w.Equation(n.trueFlow, feed.F,
                        f.ft(j) * (1.0 - Sigma(
                                             comps, [ g = &f.gen, j ](const char* k) -> auto& { return (*g)(k, j); })));
             for (auto i : Each(comps)) w.Equation(n.trueComposition, feed.F * feed.Z(i), f.ft(j) * (f.zt(i, j) - f.gen(i, j)));
-            w.Equation(n.trueLiquid, f.fl(j), f.lf(j) * f.ft(j));
-            w.Equation(n.trueVapour, f.fv(j), f.vf(j) * f.ft(j));
+            w.Equation(n.trueLiquid, split.fl(j), split.lf(j) * f.ft(j));
+            w.Equation(n.trueVapour, split.fv(j), split.vf(j) * f.ft(j));
         }
     }
     w.Group(f.group + 1);
     if (apparent) {
-        for (auto j : Intersect(f.port, f.names)) w.Equation(n.enthalpy, f.port(j).H, f.h(j));
+        for (auto j : Intersect(port, names)) w.Equation(n.enthalpy, port(j).H, split.h(j));
     } else {
-        for (auto j : Connected(f.names, f.port)) w.Equation(n.trueEnthalpy, f.port(j).F * f.port(j).H, f.ft(j) * f.h(j));
+        for (auto j : Connected(names, port)) w.Equation(n.trueEnthalpy, port(j).F * port(j).H, f.ft(j) * split.h(j));
     }
     w.Group(f.group + 2);
-    for (auto j : Each(f.names)) w.Equation(n.pressure, f.p(j), f.pRatio(j) * s.P);
+    for (auto j : Each(names)) w.Equation(n.pressure, split.p(j), split.pr(j) * s.P);
     w.Group(f.group + 3);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
-            for (auto j : Each(f.names)) {
+    switch (o.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
+            for (auto j : Each(names)) {
                 if (apparent) {
-                    WithElement1At(f.flash2, f.flash2Set, j, [&](auto& m) { TwoPhaseFlash(w, s, f, j, m, n.twoPhase); });
+                    WithElement1At(flashes.twoPhase, flashes.twoPhaseSet, j,
+                                   [&](EQL_PROPS_FLASH2& m) { kestrel::column::TwoPhaseFeedFlash(w, f.feeds.flash, j, m, n.twoPhase); });
                 } else {
-                    WithElement1At(f.eflash2, f.eflash2Set, j, [&](auto& m) { ElectrolyteFlash(w, s, f, j, m, n.electrolyte); });
+                    WithElement1At(f.eflash2, f.eflash2Set, j, [&](auto& m) { ElectrolyteFlash(w, f, j, m, n.electrolyte); });
                 }
             }
             break;
-        case Phases::VaporLiquidLiquid:
-            for (auto j : Each(f.names))
-                WithElement1At(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.threePhase); });
+        case kestrel::column::StageFlash::ThreePhase:
+            for (auto j : Each(names)) WithElement1At(f.flash3, f.flash3Set, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.threePhase); });
             break;
-        case Phases::VaporLiquidFreeWater:
-            for (auto j : Each(f.names))
-                WithElement1At(f.flash2w, f.flash2wSet, j, [&](auto& m) { TwoLiquidFlash(w, s, f, j, m, n.freeWater); });
+        case kestrel::column::StageFlash::FreeWater:
+            for (auto j : Each(names))
+                WithElement1At(flashes.freeWater, flashes.freeWaterSet, j, [&](auto& m) { TwoLiquidFlash(w, f, j, m, n.freeWater); });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no flash
+        case kestrel::column::StageFlash::None: break;  // no flash
     }
 }
 
 void FeedsAbove(Walk& w, Stage& s, const Selection& o) {
     constexpr int kTwoPhaseShareSite = 154933472;
     constexpr int kFreeWaterShareSite = 154934304;
-    Feeds(w, s, o,
-          {.group = 133,
-           .names = s.ABOVES,
-           .port = s.FAB,
-           .fl = s.FL_AB,
-           .fv = s.FV_AB,
-           .ft = s.FT_AB,
-           .lf = s.LFAB,
-           .vf = s.VFAB,
-           .beta = s.BETAAB,
-           .h = s.H_ABC,
-           .hl = s.HL_AB,
-           .hv = s.HV_AB,
-           .t = s.T_ABC,
-           .p = s.P_ABC,
-           .pRatio = s.P_RATAB,
-           .x = s.X_AB,
-           .y = s.Y_AB,
-           .zt = s.ZT_AB,
-           .gen = s.GEN_AB,
-           .flash2 = s.PFLASH2AB,
-           .flash2Set = s.EQL_PFLASH2AB_SET1,
-           .eflash2 = s.PEFLASH2AB,
-           .eflash2Set = s.EQL_PEFLASH2AB_SET1,
-           .flash3 = s.PFLASH3AB,
-           .flash3Set = s.EQL_PFLASH3AB_SET1,
-           .flash2w = s.PFLASH2WAB,
-           .flash2wSet = s.EQL_PFLASH2WAB_SET1},
+    Feeds(w, s, o, FeedMembers::Above(s, 133),
           {.liquid = "EQL_Eqn454",
            .vapour = "EQL_Eqn455",
            .trueFlow = "EQL_Eqn456",
@@ -1933,34 +1833,7 @@ void VapourOutlet(Walk& w, Stage& s, const Selection& o) {
 // The feeds on the stage: a flash with two liquids gives the first liquid's share by an equation of
 // its own.
 void FeedsOn(Walk& w, Stage& s, const Selection& o) {
-    Feeds(w, s, o,
-          {.group = 147,
-           .names = s.ONS,
-           .port = s.FON,
-           .fl = s.FL_ON,
-           .fv = s.FV_ON,
-           .ft = s.FT_ON,
-           .lf = s.LFON,
-           .vf = s.VFON,
-           .beta = s.BETAON,
-           .h = s.H_ONC,
-           .hl = s.HL_ON,
-           .hv = s.HV_ON,
-           .t = s.T_ONC,
-           .p = s.P_ONC,
-           .pRatio = s.P_RATON,
-           .x = s.X_ON,
-           .y = s.Y_ON,
-           .zt = s.ZT_ON,
-           .gen = s.GEN_ON,
-           .flash2 = s.PFLASH2ON,
-           .flash2Set = s.EQL_PFLASH2ON_SET1,
-           .eflash2 = s.PEFLASH2ON,
-           .eflash2Set = s.EQL_PEFLASH2ON_SET1,
-           .flash3 = s.PFLASH3ON,
-           .flash3Set = s.EQL_PFLASH3ON_SET1,
-           .flash2w = s.PFLASH2WON,
-           .flash2wSet = s.EQL_PFLASH2WON_SET1},
+    Feeds(w, s, o, FeedMembers::On(s, 147),
           {.liquid = "EQL_Eqn534",
            .vapour = "EQL_Eqn535",
            .trueFlow = "EQL_Eqn536",

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "models/column/parts/stage_efficiency.h"
+#include "models/column/parts/stage_flash.h"
 #include "models/column/stage.h"
 #include "models/common/phases.h"
 #include "models/common/reaction_phase.h"
@@ -77,6 +78,7 @@ struct StageSelection {
     bool TwoPhaseElectrolyte() const { return TwoPhase() && trueComponents == YesNo::Yes; }
     bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
     bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+    StageFlash Flash() const { return StageFlashOf(phases); }
     bool TwoLiquids() const { return ThreePhase() || FreeWater(); }
     // Subcooled reflux, and the decanter of a top stage that does not subcool.
     bool SubcooledOrdinary() const { return Subcooled() && TwoPhaseOrdinary(); }

@@ -203,12 +203,8 @@ void HydraulicsVapourDrawsAndEfficiencies(const Assignments& assign, Stage& s) {
     TemperatureRange(assign, s, s.TV_HYT, {.upper = 177, .lower = 178});
     for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d), 1.0, 179);
     for (const char* d : Each(s.LIQDRAW)) assign(s.FML(d).SPEC(), Fixed, 180);
-    assign(s.EFF_THERMAL_VAP, 1.0, 181);
-    assign(s.EFF_THERMAL_VAP.SPEC(), Fixed, 182);
-    assign(s.EFF_THERMAL_LIQ, 1.0, 183);
-    assign(s.EFF_THERMAL_LIQ.SPEC(), Fixed, 184);
-    assign(s.FV_BYPASS, 0.0, 185);
-    assign(s.FL_BYPASS, 0.0, 186);
+    kestrel::column::ThermalEfficiencyDefaults(
+        assign, s, {.vapour = 181, .vapourSpec = 182, .liquid = 183, .liquidSpec = 184, .vapourBypass = 185, .liquidBypass = 186});
     kestrel::column::EquipmentDefaults(assign, kestrel::column::Equipment::Of(s),
                                        {.massSpec = 187,
                                         .mass = 188,
@@ -258,14 +254,8 @@ void SectionEnds(const Assignments& assign, Stage& s) {
 void SubModelOptions(const Assignments& assign, Stage& s) {
     const Selection now = Selection::Of(s);
     // The Murphree efficiency to the equilibrium flash of a stage with a thermal efficiency.
-    if (now.Murphree() && now.thermal != ThermalEfficiency::None) {
-        if (now.phases == Phases::VaporLiquid)
-            kestrel::WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1,
-                                  [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 212); });
-        else
-            kestrel::WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
-                                  [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), 213); });
-    }
+    if (now.Murphree() && now.thermal != ThermalEfficiency::None)
+        kestrel::column::EquilibriumFlashEfficiency(assign, s, now.phases == Phases::VaporLiquid, {.twoPhase = 212, .freeWater = 213});
     kestrel::column::FloodingMethods(assign, kestrel::column::Flooding::Of(s), {.tray = now.TrayFlooding(), .packing = now.PackFlooding()},
                                      {.tray = 214, .packing = 215});
 }

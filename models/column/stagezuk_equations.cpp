@@ -54,7 +54,6 @@ namespace {
 using Stage = EQL_STAGEZUK;
 using Options = StageZukOptions;
 using kestrel::WithElement1;
-using kestrel::WithElement1At;
 
 // ---- groups 1 to 24: flash links ----
 
@@ -541,83 +540,43 @@ void VesselVolume(Walk& w, Stage& s, const char* name, int site, EQL_VarParam& l
     kestrel::common::LiquidVolume(w, kestrel::common::Vessel::Of(s), name, site, level, volume);
 }
 
-using kestrel::column::LargestOfPasses;
-
-// The names of the pass links of one pass count: the backups and the flooding factors of passes A
-// to D (as many as there are passes), the stage's flooding factor and its backup fraction.
-struct PassLinkNames {
-    const char* backupA;
-    const char* backupB = nullptr;
-    const char* backupC = nullptr;
-    const char* backupD = nullptr;
-    const char* floodA;
-    const char* floodB = nullptr;
-    const char* floodC = nullptr;
-    const char* floodD = nullptr;
-    const char* flood;
-    const char* backupFraction;
-};
-
 // The passes take the rating's backups and flooding factors, one letter per pass, the backups of
 // passes 1..n first; the stage's flooding factor and backup fraction are the largest over its
 // passes.
-void PassLinks(Walk& w, Stage& s, int passes, const PassLinkNames& n) {
-    const char* const backupNames[4] = {n.backupA, n.backupB, n.backupC, n.backupD};
-    const char* const floodNames[4] = {n.floodA, n.floodB, n.floodC, n.floodD};
-    EQL_VarParam* backups[4] = {&s.HT_BACKUPA, &s.HT_BACKUPB, &s.HT_BACKUPC, &s.HT_BACKUPD};
-    EQL_VarParam* floods[4] = {&s.FLOOD_FACA, &s.FLOOD_FACB, &s.FLOOD_FACC, &s.FLOOD_FACD};
-    for (int k = 1; k <= passes; ++k) w.Equation(backupNames[k - 1], s.HT_BACKUPM(k), Var(*backups[k - 1]));
-    for (int k = 1; k <= passes; ++k) w.Equation(floodNames[k - 1], s.FLOOD_FACM(k), Var(*floods[k - 1]));
-    LargestOfPasses(w, n.flood, s.FLOOD_FAC, s.FLOOD_FACM, passes);
-    LargestOfPasses(w, n.backupFraction, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, passes);
-}
-
-void PassLinks(Walk& w, Stage& s, int passes) {
-    switch (passes) {
-        case 1:
-            PassLinks(w, s, 1, {.backupA = "EQL_Eqn221", .floodA = "EQL_Eqn222", .flood = "EQL_Eqn223", .backupFraction = "EQL_Eqn224"});
-            break;
-        case 2:
-            PassLinks(w, s, 2,
-                      {.backupA = "EQL_Eqn225",
-                       .backupB = "EQL_Eqn226",
-                       .floodA = "EQL_Eqn227",
-                       .floodB = "EQL_Eqn228",
-                       .flood = "EQL_Eqn229",
-                       .backupFraction = "EQL_Eqn230"});
-            break;
-        case 3:
-            PassLinks(w, s, 3,
-                      {.backupA = "EQL_Eqn231",
-                       .backupB = "EQL_Eqn232",
-                       .backupC = "EQL_Eqn233",
-                       .floodA = "EQL_Eqn234",
-                       .floodB = "EQL_Eqn235",
-                       .floodC = "EQL_Eqn236",
-                       .flood = "EQL_Eqn237",
-                       .backupFraction = "EQL_Eqn238"});
-            break;
-        case 4:
-            PassLinks(w, s, 4,
-                      {.backupA = "EQL_Eqn239",
-                       .backupB = "EQL_Eqn240",
-                       .backupC = "EQL_Eqn241",
-                       .backupD = "EQL_Eqn242",
-                       .floodA = "EQL_Eqn243",
-                       .floodB = "EQL_Eqn244",
-                       .floodC = "EQL_Eqn245",
-                       .floodD = "EQL_Eqn246",
-                       .flood = "EQL_Eqn247",
-                       .backupFraction = "EQL_Eqn248"});
-            break;
-        default: break;
-    }
-}
+constexpr PassLinkNames kPassLinks[] = {
+    {.passes = 1, .backupA = "EQL_Eqn221", .floodingA = "EQL_Eqn222", .floodingMax = "EQL_Eqn223", .fractionMax = "EQL_Eqn224"},
+    {.passes = 2,
+     .backupA = "EQL_Eqn225",
+     .backupB = "EQL_Eqn226",
+     .floodingA = "EQL_Eqn227",
+     .floodingB = "EQL_Eqn228",
+     .floodingMax = "EQL_Eqn229",
+     .fractionMax = "EQL_Eqn230"},
+    {.passes = 3,
+     .backupA = "EQL_Eqn231",
+     .backupB = "EQL_Eqn232",
+     .backupC = "EQL_Eqn233",
+     .floodingA = "EQL_Eqn234",
+     .floodingB = "EQL_Eqn235",
+     .floodingC = "EQL_Eqn236",
+     .floodingMax = "EQL_Eqn237",
+     .fractionMax = "EQL_Eqn238"},
+    {.passes = 4,
+     .backupA = "EQL_Eqn239",
+     .backupB = "EQL_Eqn240",
+     .backupC = "EQL_Eqn241",
+     .backupD = "EQL_Eqn242",
+     .floodingA = "EQL_Eqn243",
+     .floodingB = "EQL_Eqn244",
+     .floodingC = "EQL_Eqn245",
+     .floodingD = "EQL_Eqn246",
+     .floodingMax = "EQL_Eqn247",
+     .fractionMax = "EQL_Eqn248"},
+};
 
 // A tray of 1 to 4 passes: per pass its volume, weir flow and downcomer; the passes keep the
 // ratios of their levels at time 0.
 void Passes(Walk& w, Stage& s) {
-    const int passes = s.NHYPASS.Integer();
     kestrel::column::PassRelations(w, kestrel::column::TrayPassMembers::Of(s),
                                    {.volume = "EQL_Eqn215",
                                     .totalVolume = "EQL_Eqn216",
@@ -625,7 +584,7 @@ void Passes(Walk& w, Stage& s) {
                                     .totalOutflow = "EQL_Eqn218",
                                     .levelRatio = "EQL_Eqn219",
                                     .downcomerLoss = "EQL_Eqn220"});
-    if (passes >= 1 && passes <= 4) PassLinks(w, s, passes);
+    PassLinks(w, s, kPassLinks);
     // Every pass gets the smallest backup fraction over all passes.
     for (int p : Each(s.HYPASS))
         w.Equation("EQL_Eqn249", s.HT_BACKUP_FRACM(p), Min(1.0, MinList(s.HYPASS, [&](int q) { return s.HT_BACKUPM(q) / s.HT; })));
@@ -939,81 +898,59 @@ void DrawsAndRelief(Walk& w, Stage& s, const Options& o) {
 constexpr int kFeedLiquidSplitSite = 155001696;
 
 void FeedsAndMassFlows(Walk& w, Stage& s, const Options& o) {
-    const FeedFlashMembers above = FeedFlashMembers::Above(s);
-    const FeedFlashMembers on = FeedFlashMembers::On(s);
-
     // Feeds from above: split into liquid and vapour by the flash.
-    SplitFeeds(w, FeedSplitMembers::Above(s), {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"}, 119);
-    w.Group(123);
-    for (auto c : Each(s.ABOVES)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(s.PFLASH2AB, s.EQL_PFLASH2AB_SET1, c, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, above, c, m,
-                                  {.t = "EQL_Eqn342",
-                                   .p = "EQL_Eqn343",
-                                   .z = "EQL_Eqn344",
-                                   .y = "EQL_Eqn345",
-                                   .x = "EQL_Eqn346",
-                                   .hl = "EQL_Eqn347",
-                                   .hv = "EQL_Eqn348",
-                                   .h = "EQL_Eqn349",
-                                   .lf = "EQL_Eqn350",
-                                   .vf = "EQL_Eqn351"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(s.PFLASH2WAB, s.EQL_PFLASH2WAB_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlashDivided(w, above, s.BETAAB, c, m,
-                                          {.t = "EQL_Eqn352",
-                                           .p = "EQL_Eqn353",
-                                           .z = "EQL_Eqn354",
-                                           .y = "EQL_Eqn355",
-                                           .x = "EQL_Eqn356",
-                                           .beta = "EQL_Eqn358",
-                                           .lf = "EQL_Eqn357",
-                                           .vf = "EQL_Eqn362",
-                                           .hl = "EQL_Eqn359",
-                                           .hv = "EQL_Eqn360",
-                                           .h = "EQL_Eqn361"},
-                                          kFeedLiquidSplitSite);
-            });
-        }
-    }
-
+    FlashedFeeds(w, FeedGroup::Above(s), o.feedPhases,
+                 {.splitGroup = 119,
+                  .split = {.fl = "EQL_Eqn338", .fv = "EQL_Eqn339", .h = "EQL_Eqn340", .p = "EQL_Eqn341"},
+                  .flashGroup = 123,
+                  .twoPhase = {.t = "EQL_Eqn342",
+                               .p = "EQL_Eqn343",
+                               .z = "EQL_Eqn344",
+                               .y = "EQL_Eqn345",
+                               .x = "EQL_Eqn346",
+                               .hl = "EQL_Eqn347",
+                               .hv = "EQL_Eqn348",
+                               .h = "EQL_Eqn349",
+                               .lf = "EQL_Eqn350",
+                               .vf = "EQL_Eqn351"},
+                  .freeWater = {.t = "EQL_Eqn352",
+                                .p = "EQL_Eqn353",
+                                .z = "EQL_Eqn354",
+                                .y = "EQL_Eqn355",
+                                .x = "EQL_Eqn356",
+                                .beta = "EQL_Eqn358",
+                                .lf = "EQL_Eqn357",
+                                .vf = "EQL_Eqn362",
+                                .hl = "EQL_Eqn359",
+                                .hv = "EQL_Eqn360",
+                                .h = "EQL_Eqn361"},
+                  .shareSite = kFeedLiquidSplitSite});
     // Feeds on the stage.
-    SplitFeeds(w, FeedSplitMembers::On(s), {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"}, 124);
-    w.Group(128);
-    for (auto c : Each(s.ONS)) {
-        if (o.FeedTwoPhase()) {
-            WithElement1At(s.PFLASH2ON, s.EQL_PFLASH2ON_SET1, c, [&](EQL_PROPS_FLASH2& m) {
-                TwoPhaseFeedFlash(w, on, c, m,
-                                  {.t = "EQL_Eqn367",
-                                   .p = "EQL_Eqn368",
-                                   .z = "EQL_Eqn369",
-                                   .y = "EQL_Eqn370",
-                                   .x = "EQL_Eqn371",
-                                   .hl = "EQL_Eqn372",
-                                   .hv = "EQL_Eqn373",
-                                   .h = "EQL_Eqn374",
-                                   .lf = "EQL_Eqn375",
-                                   .vf = "EQL_Eqn376"});
-            });
-        } else if (o.FeedFreeWater()) {
-            WithElement1At(s.PFLASH2WON, s.EQL_PFLASH2WON_SET1, c, [&](EQL_PROPS_FLASH2W& m) {
-                FreeWaterFeedFlash(w, on, s.BETAON, c, m,
-                                   {.t = "EQL_Eqn377",
-                                    .p = "EQL_Eqn378",
-                                    .z = "EQL_Eqn379",
-                                    .y = "EQL_Eqn380",
-                                    .x = "EQL_Eqn381",
-                                    .beta = "EQL_Eqn382",
-                                    .lf = "EQL_Eqn387",
-                                    .vf = "EQL_Eqn383",
-                                    .hl = "EQL_Eqn384",
-                                    .hv = "EQL_Eqn385",
-                                    .h = "EQL_Eqn386"});
-            });
-        }
-    }
+    FlashedFeeds(w, FeedGroup::On(s), o.feedPhases,
+                 {.splitGroup = 124,
+                  .split = {.fl = "EQL_Eqn363", .fv = "EQL_Eqn364", .h = "EQL_Eqn365", .p = "EQL_Eqn366"},
+                  .flashGroup = 128,
+                  .twoPhase = {.t = "EQL_Eqn367",
+                               .p = "EQL_Eqn368",
+                               .z = "EQL_Eqn369",
+                               .y = "EQL_Eqn370",
+                               .x = "EQL_Eqn371",
+                               .hl = "EQL_Eqn372",
+                               .hv = "EQL_Eqn373",
+                               .h = "EQL_Eqn374",
+                               .lf = "EQL_Eqn375",
+                               .vf = "EQL_Eqn376"},
+                  .freeWater = {.t = "EQL_Eqn377",
+                                .p = "EQL_Eqn378",
+                                .z = "EQL_Eqn379",
+                                .y = "EQL_Eqn380",
+                                .x = "EQL_Eqn381",
+                                .beta = "EQL_Eqn382",
+                                .lf = "EQL_Eqn387",
+                                .vf = "EQL_Eqn383",
+                                .hl = "EQL_Eqn384",
+                                .hv = "EQL_Eqn385",
+                                .h = "EQL_Eqn386"}});
 
     w.Group(129);
     w.Equation("EQL_Eqn388", s.FMV_OUT, s.FV_OUT * s.MWV);

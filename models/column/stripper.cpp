@@ -42,6 +42,14 @@ int Positions(Stripper& s) {
                                   "a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it");
 }
 
+// The stages the overhead and the liquid return to ("OVHDRETURNSTAGE", "LIQRETURNSTAGE"): numbers
+// of the column the stripper serves, which that column reads and this model does not, 0 while none is
+// named; a number below 0 is refused all the same.
+void RequireReturnStages(const Stripper& s) {
+    for (const EQL_INTEGERPARAMETER* stage : {&s.OVHDRETURNSTAGE, &s.LIQRETURNSTAGE})
+        kestrel::IntegerWithin(*stage, 0, kestrel::kNoUpperBound, "a return stage, numbered from 1 at the top, 0 for none");
+}
+
 // The middle stages: "STAGES" less {1, 2, NSTAGE}, 3 to NSTAGE-1 with or without a reboiler.
 ZQValue MiddleStages(Stripper& s, int n) {
     ZQValue ends = EQL_IntSetValue("1\":2\"");
@@ -186,6 +194,7 @@ void ParametersAndStageOptions(const Assignments& assign, Stripper& s) {
     assign(s.REBOILERTYPE, "None", 17);
     assign(s.STAGES, EQL_IntSetValue(1, n - Reboilers(s)), 18);
     assign(s.LIQRETURNSTAGE, 0, 21);
+    RequireReturnStages(s);
     assign(s.BACKFLOW_C0.SPEC(), Fixed, 22);
     assign(s.BACKFLOW_C0.VALUE(), 0.01, 23);
     assign(s.BACKFLOW_DP.VALUE(), 0, 24);
@@ -209,16 +218,13 @@ void ProfileBounds(const Assignments& assign, Stripper& s) {
 }
 
 void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
-    const double tMax = (*s.T_MAX).Real(), tMin = (*s.T_MIN).Real();
     assign(s.K_THERMO.SPEC(), Fixed, 50);
     assign(s.QREBR, 0.0, 51);
     assign(s.QREBR.SPEC(), Fixed, 52);
     assign(s.TMEDREB.SPEC(), Fixed, 53);
-    assign(s.TMEDREB.UPPER(), tMax, 54);
-    assign(s.TMEDREB.LOWER(), tMin, 55);
+    kestrel::TemperatureRange(assign, s, s.TMEDREB, {.upper = 54, .lower = 55});
     assign(s.TMED_INREB.SPEC(), Fixed, 56);
-    assign(s.TMED_INREB.UPPER(), tMax, 57);
-    assign(s.TMED_INREB.LOWER(), tMin, 58);
+    kestrel::TemperatureRange(assign, s, s.TMED_INREB, {.upper = 57, .lower = 58});
     assign(s.TMED_OUTREB.SPEC(), Free, 59);
     assign(s.FL_MEDREB.SPEC(), Fixed, 60);
     assign(s.MASS_MEDREB.SPEC(), Fixed, 61);
@@ -227,8 +233,7 @@ void HeatingMediumAndLiquidHead(const Assignments& assign, Stripper& s) {
         HandedToReboiler(s, s.REBOILER(1), [&](const Handed& h) {
             if (h.statement != 0) assign(h.reboiler.SPEC(), Free, h.statement);
         });
-    assign(s.TREB.UPPER(), tMax, 69);
-    assign(s.TREB.LOWER(), tMin, 70);
+    kestrel::TemperatureRange(assign, s, s.TREB, {.upper = 69, .lower = 70});
     if (HasReboiler(s))
         assign(s.REBOILER(1).LIQUIDHEAD, s.LIQUIDHEADRB.String(), 71);
     else

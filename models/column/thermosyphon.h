@@ -21,27 +21,15 @@
 
 // The overall heat-transfer coefficient times area: fixed (the default), from film coefficients, or
 // a power law in the medium's or the process's flow.
-class KESTREL_API EQL_HTCTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_HTCTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Fixed";
-    static constexpr kestrel::OptionText<kestrel::common::CoefficientMethod> kTexts[] = {
-        {"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
-        {"Fixed", kestrel::common::CoefficientMethod::Fixed},
-        {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
-        {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}};
-    explicit EQL_HTCTYPE_THERMOSYPHON(bool init = true);
-    ~EQL_HTCTYPE_THERMOSYPHON() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HTCTYPE_THERMOSYPHON, "Fixed", kestrel::common::CoefficientMethod,
+                          {{"Film Coefficient", kestrel::common::CoefficientMethod::FilmCoefficient},
+                           {"Fixed", kestrel::common::CoefficientMethod::Fixed},
+                           {"Power-Law Medium", kestrel::common::CoefficientMethod::PowerLawMedium},
+                           {"Power-Law Process", kestrel::common::CoefficientMethod::PowerLawProcess}});
 
 // The flow of the power laws: mass ("Mass", the default) or molar.
-class KESTREL_API EQL_FLOWTYPE_THERMOSYPHON : public kestrel::OptionType<EQL_FLOWTYPE_THERMOSYPHON, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Mass";
-    static constexpr kestrel::OptionText<kestrel::common::FlowBasis> kTexts[] = {{"Mass", kestrel::common::FlowBasis::Mass},
-                                                                                 {"Mole", kestrel::common::FlowBasis::Mole}};
-    explicit EQL_FLOWTYPE_THERMOSYPHON(bool init = true);
-    ~EQL_FLOWTYPE_THERMOSYPHON() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWTYPE_THERMOSYPHON, "Mass", kestrel::common::FlowBasis,
+                          {{"Mass", kestrel::common::FlowBasis::Mass}, {"Mole", kestrel::common::FlowBasis::Mole}});
 
 KESTREL_DECLARE_HOLDERS(EQL_HTCTYPE_THERMOSYPHON)
 KESTREL_DECLARE_HOLDERS(EQL_FLOWTYPE_THERMOSYPHON)

@@ -22,7 +22,6 @@ namespace common = kestrel::common;
 
 using namespace kestrel::expr;
 using kestrel::HeatingOption;
-using kestrel::Phases;
 using kestrel::WithElement1;
 using kestrel::YesNo;
 using kestrel::column::FlashChoice;
@@ -126,8 +125,8 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
     w.Group(64);
     common::OverallFlow(w, h, apparent, {.apparent = "EQL_Eqn64", .generation = "EQL_Eqn65", .trueFlow = "EQL_Eqn66"});
     w.Group(65);
-    switch (now.phases) {
-        case Phases::VaporLiquid:
+    switch (now.Flash()) {
+        case kestrel::column::StageFlash::TwoPhase:
             common::LiquidOutlet(w, h, apparent,
                                  {.drawFraction = "EQL_Eqn67",
                                   .apparentFlow = "EQL_Eqn68",
@@ -144,8 +143,8 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
                                   .enthalpyRise = "EQL_Eqn78"});
             w.Equation("EQL_Eqn79", r.MW, r.VF * r.MWV + r.LF * r.MWL);
             break;
-        case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::column::StageFlash::ThreePhase:
+        case kestrel::column::StageFlash::FreeWater:
             common::MixedLiquidOutlet(w, h,
                                       {.liquidFraction = "EQL_Eqn80",
                                        .drawFraction = "EQL_Eqn81",
@@ -165,12 +164,7 @@ void Outlets(Walk& w, Reboiler& r, const FlashChoice& now) {
             common::MixedLiquidDensity(w, h, "EQL_Eqn93");
             w.Equation("EQL_Eqn94", r.MW, r.VF * r.MWV + r.LF * r.MWL);
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no outlet statements
+        case kestrel::column::StageFlash::None: break;  // no outlet statements
     }
     common::OutletConditions(w, h, 66,
                              {.vapourPressure = "EQL_Eqn95",

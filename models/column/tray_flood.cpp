@@ -1,5 +1,6 @@
 #include "models/column/tray_flood.h"
 
+#include "frame/model/assignment_helpers.h"
 #include "frame/model/option_choice.h"
 #include "models/column/parts/column_flood.h"
 
@@ -27,27 +28,19 @@ int EQL_TRAY_FLOOD::ExecuteAssignments0(int level, int source, int status) {
     // The constants of the equations: Fair's chart fit, then the unit conversions of the
     // clear-liquid-height correlation (its own equations work in inches, US gpm per inch of weir,
     // lb/ft3 and mN/m).
-    const struct {
-        EQL_REALVARIABLE& constant;
-        double value;
-        int spec;       // the statement of its specification
-        int statement;  // the statement of its value
-    } constants[] = {
-        {.constant = C1, .value = -0.00667, .spec = 4, .statement = 5},
-        {.constant = C2, .value = 0.0192, .spec = 6, .statement = 7},
-        {.constant = C3, .value = -0.434, .spec = 8, .statement = 9},
-        {.constant = C4, .value = 1.466, .spec = 10, .statement = 11},
-        {.constant = M_TO_IN, .value = 39.37008, .spec = 12, .statement = 13},
-        {.constant = IN_TO_M, .value = 0.0254, .spec = 14, .statement = 15},
-        {.constant = N_TO_MN, .value = 1000.0, .spec = 16, .statement = 17},
-        {.constant = KG_PER_CUM_TO_LB_PER_CUFT, .value = 0.062427962, .spec = 18, .statement = 19},
-        {.constant = FT_TO_M, .value = 0.3048, .spec = 20, .statement = 21},
-        {.constant = M3_PER_S_TO_GPM, .value = 15850.32324, .spec = 22, .statement = 23},
+    const kestrel::FixedValue constants[] = {
+        {.variable = C1, .value = -0.00667, .spec = 4, .statement = 5},
+        {.variable = C2, .value = 0.0192, .spec = 6, .statement = 7},
+        {.variable = C3, .value = -0.434, .spec = 8, .statement = 9},
+        {.variable = C4, .value = 1.466, .spec = 10, .statement = 11},
+        {.variable = M_TO_IN, .value = 39.37008, .spec = 12, .statement = 13},
+        {.variable = IN_TO_M, .value = 0.0254, .spec = 14, .statement = 15},
+        {.variable = N_TO_MN, .value = 1000.0, .spec = 16, .statement = 17},
+        {.variable = KG_PER_CUM_TO_LB_PER_CUFT, .value = 0.062427962, .spec = 18, .statement = 19},
+        {.variable = FT_TO_M, .value = 0.3048, .spec = 20, .statement = 21},
+        {.variable = M3_PER_S_TO_GPM, .value = 15850.32324, .spec = 22, .statement = 23},
     };
-    for (const auto& c : constants) {
-        assign(c.constant.SPEC(), EQL_SpecType_Fixed, c.spec);
-        assign(c.constant, c.value, c.statement);
-    }
+    kestrel::FixValues(assign, constants);
     return status;
 }
 

@@ -9,11 +9,12 @@
 #include "frame/expr/sets.h"
 #include "frame/frame.h"
 #include "frame/model/protocol.h"
+#include "models/common/yes_no.h"
 
 namespace kestrel {
 
 inline bool NamesTrueComponentChemistry(EQL_STRINGPARAMETER& approach, EQL_STRINGSET& chemistry) {
-    if (ZQValue::CompareCI("Yes", approach.String()) != 0) return false;
+    if (ChooseYesNo(approach) != YesNo::Yes) return false;
     const ZQValue& named = chemistry.Contents();
     return named != EQL_StrSetValue("<none>\"") && named != EQL_SetValue();
 }

@@ -6,6 +6,8 @@
 using namespace kestrel::spec;
 using kestrel::expr::Each;
 
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_DYNEXPORTPARAM)
+
 // The port's variables are all fixed; the sets are the user's.
 int EQL_MATERIALPORTRP_SI::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICPORT::ExecuteAssignments(level - 1, source);

@@ -14,14 +14,10 @@
 #include "frame/instances/instances.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "models/common/polymer_members.h"
 
 // How the host exports a connection of the port.
-class KESTREL_API EQL_DYNEXPORTPARAM : public kestrel::OptionType<EQL_DYNEXPORTPARAM, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "MoleFractionPort";
-    static constexpr const char* kValid = "Ignore\"MoleFractionPort\"PolymerPort\"UnknownPort\"";
-    using OptionType::OptionType;
-};
+KESTREL_OPTION_TYPE(EQL_DYNEXPORTPARAM, "MoleFractionPort", "Ignore\"MoleFractionPort\"PolymerPort\"UnknownPort\"");
 
 #define EQL_MATERIALPORTRP_SI_MEMBERS(ROW) \
     ROW(MEMBER, EXPORTAS, EQL_DYNEXPORTPARAM, nullptr) \
@@ -34,12 +30,7 @@ public:
     /* names of the polymer segments, the catalyst sites and the attributes of each kind */ \
     ROW(MEMBER, SEGMENTS, EQL_STRINGSET, nullptr) \
     ROW(MEMBER, SITES, EQL_INTEGERSET, nullptr) \
-    ROW(MEMBER, ATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITEATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SITESEGATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATATTS, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CATSITEATTS, EQL_STRINGSET, nullptr) \
+    KESTREL_POLYMER_ATTRIBUTE_NAMES_MEMBERS(ROW) \
     /* the attributes: polymer scalar, per segment, per site, per segment and site; catalyst scalar, per site */ \
     ROW(ARRAY, POLSCALAR, S, EQL_NOTYPE, nullptr, ATTS) \
     ROW(ARRAY, POLSEG, SS, EQL_NOTYPE, nullptr, SEGMENTS, SEGATTS) \

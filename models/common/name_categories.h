@@ -29,15 +29,22 @@ struct Category {
     EQL_STRINGSET Model::*set;
     const EQL_SetValue& (Model::*held)();  // the category's list helper: NamesAt over its array
     int initialCount;
-    const char* meaning;  // what the count counts, for the error of a count below 0
+    const char* meaning;  // what the count counts, for the error of a count out of its range
     CategoryStatements n;
     EQL_STRINGSET Model::*valid = nullptr;  // the valid names, when not the components of the list
 };
 
+// The count of a category as it stands: 0 or more, and no more positions than a set holds (a host
+// error naming the count otherwise).
+template <class Model, class Group>
+int PositionCount(Model& m, const Group& g) {
+    return CountWithin(m.*g.count, g.meaning);
+}
+
 // The positions' index set of every category from its count as it stands, as pass `pass`.
 template <class Model, class Categories>
 void PositionSets(const Assignments& assign, Model& m, const Categories& groups, int pass) {
-    for (const auto& g : groups) InitialiseIndexSet(assign, m, m.*g.positions, Range(1, (m.*g.count).Integer()), g.n.positions, pass);
+    for (const auto& g : groups) InitialiseIndexSet(assign, m, m.*g.positions, Range(1, PositionCount(m, g)), g.n.positions, pass);
 }
 
 // Each category in turn: its count's default; its positions' index set again, from the count as it
@@ -49,7 +56,7 @@ void CategorySets(const Assignments& assign, Model& m, const Categories& groups)
     for (const auto& g : groups) {
         const ZQValue& valid = g.valid == nullptr ? m.ComponentList()->Contents() : (m.*g.valid).Contents();
         assign(m.*g.count, g.initialCount, g.n.count);
-        const int count = IntegerWithin(m.*g.count, 0, kNoUpperBound, g.meaning);
+        const int count = PositionCount(m, g);
         InitialiseIndexSet(assign, m, m.*g.positions, Range(1, count), g.n.positions, 0);
         for (const int k : expr::Integers(Range(1, count))) assign((m.*g.names)(k).VALID(), valid, g.n.valid);
         assign(m.*g.set, WithoutEmptyName((m.*g.held)()), g.n.set);

@@ -7,6 +7,7 @@
 
 #include "frame/expr/walk.h"
 #include "frame/model/protocol.h"
+#include "models/common/phases.h"
 
 namespace kestrel::common {
 
@@ -36,6 +37,24 @@ struct OutletAvailability {
 
 // Which phases leave by the product when the second liquid is decanted.
 enum class DecantedProduct { FirstLiquid, VapourAndFirstLiquid, Other };
+
+// The product of the phase set `phases` when its free water is decanted: the first liquid of
+// "Liquid-FreeWater", the vapour with it of "Vapor-Liquid-FreeWater"; Other for a set without free
+// water. A holdup that decants switches on this reading, not on the phase set.
+inline DecantedProduct DecantedProductOf(Phases phases) {
+    switch (phases) {
+        case Phases::LiquidFreeWater: return DecantedProduct::FirstLiquid;
+        case Phases::VaporLiquidFreeWater: return DecantedProduct::VapourAndFirstLiquid;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquid:
+        case Phases::VaporLiquidLiquid:
+        case Phases::Other: return DecantedProduct::Other;
+    }
+    return DecantedProduct::Other;
+}
 
 struct OutletAvailabilityNames {
     const char* firstLiquidRamp;  // the product's, ramped on the first liquid

@@ -53,22 +53,4 @@ void SiteScaledMoments(expr::Walk& w, Holder& m, Site& site, SiteSegment& siteSe
         w.Equation(n.noSecond, m.SMOMC);
 }
 
-// The moments handed to a sub-model: its zeroth moment, its segment flow of each of its segments the
-// holder's "SEGMENTS" holds too (in the order of its own), and its second moment are the holder's
-// ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a flow method keeps the
-// holder's names.
-struct MomentTieNames {
-    const char* zeroth;
-    const char* segments;
-    const char* second;
-};
-template <class Holder, class Segments>
-void MomentTies(expr::Walk& w, Holder& m, EQL_STRINGSET& subSegments, EQL_VarParam& zeroth, Segments& segments, EQL_VarParam& second,
-                const MomentTieNames& n) {
-    using namespace expr;
-    w.Equation(n.zeroth, zeroth, m.ZMOMC);
-    for (const char* s : Intersect(subSegments, m.SEGMENTS)) w.Equation(n.segments, segments(s), m.SFLOWC(s));
-    w.Equation(n.second, second, m.SMOMC);
-}
-
 }  // namespace kestrel::common

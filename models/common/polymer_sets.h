@@ -81,9 +81,9 @@ void PolymerSelection(const Assignments& assign, M& m, const PolymerSelectionSta
 }
 
 // "NPTSMWD", the flowsheet's number of sampling points of the molecular-weight distribution: none
-// (0) or more.
+// (0) or more, no more than a set holds.
 inline int SamplingPointCount(EQL_Global<EQL_INTEGERPARAMETER>& points) {
-    return IntegerWithin(*points, 0, kNoUpperBound, "the number of sampling points of the molecular-weight distribution");
+    return CountWithin(*points, "the number of sampling points of the molecular-weight distribution");
 }
 
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while

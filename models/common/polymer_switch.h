@@ -4,7 +4,6 @@
 
 #include "frame/frame.h"
 #include "frame/model/protocol.h"
-#include "frame/model/submodels.h"
 
 namespace kestrel::common {
 
@@ -13,15 +12,12 @@ struct PolymerSwitchStatements {
     int SEGMENTS;
 };
 
-// The switch of element 1 of the conditional array `models`, when its set `set` holds 1: a model
-// that does not exist is not reached.
-template <class Array>
-void SwitchOnPolymer(const Assignments& assign, Array& models, EQL_INTEGERSET& set, EQL_STRINGSET& segments,
-                     const PolymerSwitchStatements& n) {
-    WithElement1(models, set, [&](auto& model) {
-        assign(model.POLYMER, "yes", n.POLYMER);
-        assign(model.SEGMENTS, segments.Contents(), n.SEGMENTS);
-    });
+// The switch of a model, element 1 of its conditional array (reached through WithElement1, so that
+// a model that does not exist is not reached).
+template <class Model>
+void SwitchOnPolymer(const Assignments& assign, Model& model, EQL_STRINGSET& segments, const PolymerSwitchStatements& n) {
+    assign(model.POLYMER, "yes", n.POLYMER);
+    assign(model.SEGMENTS, segments.Contents(), n.SEGMENTS);
 }
 
 }  // namespace kestrel::common

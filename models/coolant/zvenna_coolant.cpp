@@ -20,10 +20,8 @@ using kestrel::coolant::Flow;
 using kestrel::coolant::TemperatureDifference;
 namespace common = kestrel::common;
 
-EQL_COOLTYPEOPT_ZVENNA_COOLANT::EQL_COOLTYPEOPT_ZVENNA_COOLANT(bool init) : OptionType(init) {}
-EQL_COOLTYPEOPT_ZVENNA_COOLANT::~EQL_COOLTYPEOPT_ZVENNA_COOLANT() = default;
-EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT(bool init) : OptionType(init) {}
-EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT::~EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_COOLTYPEOPT_ZVENNA_COOLANT)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT)
 
 namespace {
 
@@ -120,85 +118,75 @@ int EQL_ZVENNA_COOLANT::ExecuteAssignments0(int level, int source, int status) {
     return status;
 }
 
-void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
-    const Cells cells = Cells::Of(*this);
-    const int n = cells.n;
-    const int end = cells.end;
-    const Options o = Options::Of(*this);
+namespace {
 
-    w.Group(1);
-    w.Equation("EQL_Eqn1", DX, L / NPTS);
-
-    // The coolant's temperature at each reactor point: counter-current, reactor point j meets coolant
-    // point NPTS - j.
+// The coolant's temperature at each reactor point: counter-current, reactor point j meets coolant
+// point NPTS - j.
+void ProfileTemperatures(Walk& w, Coolant& m, const Options& o, int n) {
     w.Group(2);
     switch (o.flow) {
         case Flow::CounterCurrent:
-            for (int i = 0; i <= n - 1; ++i) w.Equation("EQL_Eqn2", T_PROF(i), T(n - i));
-            w.Equation("EQL_Eqn3", T_PROF(n), IN_C.T);
+            for (int i = 0; i <= n - 1; ++i) w.Equation("EQL_Eqn2", m.T_PROF(i), m.T(n - i));
+            w.Equation("EQL_Eqn3", m.T_PROF(n), m.IN_C.T);
             break;
         case Flow::CoCurrent:
-            w.Equation("EQL_Eqn4", T_PROF(0), IN_C.T);
-            for (int i : Each(NPOINTS)) w.Equation("EQL_Eqn5", T_PROF(i), T(i));
+            w.Equation("EQL_Eqn4", m.T_PROF(0), m.IN_C.T);
+            for (int i : Each(m.NPOINTS)) w.Equation("EQL_Eqn5", m.T_PROF(i), m.T(i));
             break;
         case Flow::Adiabatic:
         case Flow::GivenTemperature:
         case Flow::Other: break;
     }
+}
 
-    w.Group(3);
-    w.Equation("EQL_Eqn6", T(0), IN_C.T);
-    w.Group(4);
-    w.Equation("EQL_Eqn7", P(0), IN_C.P);
-    w.Group(5);
-    w.Equation("EQL_Eqn8", IN_C.F, OUT_C.F);
-    w.Group(6);
-    for (auto c : Intersect(*IN_C.ComponentList(), *OUT_C.ComponentList())) w.Equation("EQL_Eqn9", IN_C.Z(c), OUT_C.Z(c));
-
-    // Coolant cell i gains the molar enthalpy of the reactor cell it faces, that cell's duty over the
-    // coolant's molar flow.
+// Coolant cell i gains the molar enthalpy of the reactor cell it faces, that cell's duty over the
+// coolant's molar flow.
+void EnthalpyRise(Walk& w, Coolant& m, const Options& o, int end) {
     w.Group(7);
     switch (o.flow) {
         case Flow::CounterCurrent:
-            for (int i : Each(NPOINTS)) {
-                w.Equation("EQL_Eqn10", H(i - 1) - H(i) + H_DIFF(end - i));
-                common::Divide(w, "EQL_Eqn11", kCounterEnthalpyRiseSite, Q(end - i), IN_C.F, H_DIFF(end - i));
+            for (int i : Each(m.NPOINTS)) {
+                w.Equation("EQL_Eqn10", m.H(i - 1) - m.H(i) + m.H_DIFF(end - i));
+                common::Divide(w, "EQL_Eqn11", kCounterEnthalpyRiseSite, m.Q(end - i), m.IN_C.F, m.H_DIFF(end - i));
             }
             break;
         case Flow::CoCurrent:
-            for (int i : Each(NPOINTS)) {
-                w.Equation("EQL_Eqn12", H(i - 1) - H(i) + H_DIFF(i));
-                common::Divide(w, "EQL_Eqn13", kCoEnthalpyRiseSite, Q(i), IN_C.F, H_DIFF(i));
+            for (int i : Each(m.NPOINTS)) {
+                w.Equation("EQL_Eqn12", m.H(i - 1) - m.H(i) + m.H_DIFF(i));
+                common::Divide(w, "EQL_Eqn13", kCoEnthalpyRiseSite, m.Q(i), m.IN_C.F, m.H_DIFF(i));
             }
             break;
         case Flow::Adiabatic:
         case Flow::GivenTemperature:
         case Flow::Other: break;
     }
+}
 
-    // The temperature difference of reactor cell i, process side less coolant.
+// The temperature difference of reactor cell i, process side less coolant.
+void TemperatureDifferences(Walk& w, Coolant& m, const Options& o, int end) {
     w.Group(8);
     switch (o.flow) {
         case Flow::CounterCurrent:
-            for (int i : Each(NPOINTS)) switch (o.difference) {
+            for (int i : Each(m.NPOINTS)) switch (o.difference) {
                     case TemperatureDifference::LogMean:
                         common::LogMeanDifference(
                             w, "EQL_Eqn14", kCounterLogMeanSite,
-                            {.first1 = T(end - 1 - i), .second1 = T_CELL(i - 1), .first2 = T(end - i), .second2 = T_CELL(i)},
-                            "Countercurrent", LMTD(i));
+                            {.first1 = m.T(end - 1 - i), .second1 = m.T_CELL(i - 1), .first2 = m.T(end - i), .second2 = m.T_CELL(i)},
+                            "Countercurrent", m.LMTD(i));
                         break;
-                    case TemperatureDifference::Point: w.Equation("EQL_Eqn15", LMTD(i) + (T(end - i) - T_CELL(i))); break;
+                    case TemperatureDifference::Point: w.Equation("EQL_Eqn15", m.LMTD(i) + (m.T(end - i) - m.T_CELL(i))); break;
                     case TemperatureDifference::Other: break;
                 }
             break;
         case Flow::CoCurrent:
-            for (int i : Each(NPOINTS)) switch (o.difference) {
+            for (int i : Each(m.NPOINTS)) switch (o.difference) {
                     case TemperatureDifference::LogMean:
-                        common::LogMeanDifference(w, "EQL_Eqn16", kCoLogMeanSite,
-                                                  {.first1 = T(i - 1), .second1 = T_CELL(i - 1), .first2 = T(i), .second2 = T_CELL(i)},
-                                                  "Cocurrent", LMTD(i));
+                        common::LogMeanDifference(
+                            w, "EQL_Eqn16", kCoLogMeanSite,
+                            {.first1 = m.T(i - 1), .second1 = m.T_CELL(i - 1), .first2 = m.T(i), .second2 = m.T_CELL(i)}, "Cocurrent",
+                            m.LMTD(i));
                         break;
-                    case TemperatureDifference::Point: w.Equation("EQL_Eqn17", LMTD(i) + (T(i) - T_CELL(i))); break;
+                    case TemperatureDifference::Point: w.Equation("EQL_Eqn17", m.LMTD(i) + (m.T(i) - m.T_CELL(i))); break;
                     case TemperatureDifference::Other: break;
                 }
             break;
@@ -206,70 +194,62 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Flow::GivenTemperature:
         case Flow::Other: break;
     }
+}
 
-    w.Group(9);
-    const auto wall = kestrel::coolant::TubeWall::Of(*this);
-    for (int i : Each(NPOINTS)) w.Equation("EQL_Eqn18", Q(i), kestrel::coolant::WallDuty(wall, LMTD(i)));
+// The names of a property submodel's ties at each point: its temperature, pressure and enthalpy to
+// the point's, its composition to the inlet's.
+struct PointTieNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* h;
+};
 
-    // The phase state's submodel at every point, and the outlet density from the one at the last.
+// The submodels `props` of every point tied in group 10, `enthalpy` the submodel's enthalpy.
+template <class Array, class Props, class Enthalpy>
+void PointTies(Walk& w, Coolant& m, Array& props, Enthalpy Props::*enthalpy, const PointTieNames& n) {
+    for (int i : Each(m.NRANGE)) {
+        Props& p = props(i);
+        const auto tie = Tie(w, p, m.IN_C).Run(10);
+        tie(n.t, p.T, m.T(i));
+        tie(n.p, p.P, m.P(i));
+        tie.Each(n.z, p.Z, m.IN_C.Z);
+        tie(n.h, p.*enthalpy, m.H(i));
+    }
+}
+
+// The phase state's submodel at every point, and the outlet density from the one at the last.
+void PhaseProperties(Walk& w, Coolant& m, const Options& o, int n) {
     w.Group(10);
     switch (o.phases) {
         case Phases::VaporOnly: {
-            if (!EveryPoint(*this, EQL_PVAP_SET1, n)) break;
-            for (int i : Each(NRANGE)) {
-                EQL_PROPS_VAPOR& p = PVAP(i);
-                Tie tie(w, p, IN_C);
-                tie(10, "EQL_Eqn19", p.T, T(i));
-                tie(10, "EQL_Eqn20", p.P, P(i));
-                tie.Each(10, "EQL_Eqn21", p.Z, IN_C.Z);
-                tie(10, "EQL_Eqn22", p.HV, H(i));
-            }
-            EQL_PROPS_VAPOR& last = PVAP(n);
-            Tie tie(w, *this, last);
-            tie(10, "EQL_Eqn23", RHO, last.RHOV);
+            if (!EveryPoint(m, m.EQL_PVAP_SET1, n)) break;
+            PointTies(w, m, m.PVAP, &EQL_PROPS_VAPOR::HV, {.t = "EQL_Eqn19", .p = "EQL_Eqn20", .z = "EQL_Eqn21", .h = "EQL_Eqn22"});
+            EQL_PROPS_VAPOR& last = m.PVAP(n);
+            Tie tie(w, m, last);
+            tie(10, "EQL_Eqn23", m.RHO, last.RHOV);
             break;
         }
         case Phases::LiquidOnly: {
-            if (!EveryPoint(*this, EQL_PLIQ_SET1, n)) break;
-            for (int i : Each(NRANGE)) {
-                EQL_PROPS_LIQUID& p = PLIQ(i);
-                Tie tie(w, p, IN_C);
-                tie(10, "EQL_Eqn24", p.T, T(i));
-                tie(10, "EQL_Eqn25", p.P, P(i));
-                tie.Each(10, "EQL_Eqn26", p.Z, IN_C.Z);
-                tie(10, "EQL_Eqn27", p.HL, H(i));
-            }
-            EQL_PROPS_LIQUID& last = PLIQ(n);
-            Tie tie(w, *this, last);
-            tie(10, "EQL_Eqn28", RHO, last.RHOL);
+            if (!EveryPoint(m, m.EQL_PLIQ_SET1, n)) break;
+            PointTies(w, m, m.PLIQ, &EQL_PROPS_LIQUID::HL, {.t = "EQL_Eqn24", .p = "EQL_Eqn25", .z = "EQL_Eqn26", .h = "EQL_Eqn27"});
+            EQL_PROPS_LIQUID& last = m.PLIQ(n);
+            Tie tie(w, m, last);
+            tie(10, "EQL_Eqn28", m.RHO, last.RHOL);
             break;
         }
         case Phases::VaporLiquid: {
-            if (!EveryPoint(*this, EQL_PFLASH2_SET1, n)) break;
-            for (int i : Each(NRANGE)) {
-                EQL_PROPS_FLASH2& p = PFLASH2(i);
-                Tie tie(w, p, IN_C);
-                tie(10, "EQL_Eqn29", p.T, T(i));
-                tie(10, "EQL_Eqn30", p.P, P(i));
-                tie.Each(10, "EQL_Eqn31", p.Z, IN_C.Z);
-                tie(10, "EQL_Eqn32", p.H, H(i));
-            }
-            EQL_PROPS_FLASH2& last = PFLASH2(n);
-            w.Equation("EQL_Eqn33", 1.0, RHO * (last.VF / last.RHOV + last.LF / last.RHOL));
+            if (!EveryPoint(m, m.EQL_PFLASH2_SET1, n)) break;
+            PointTies(w, m, m.PFLASH2, &EQL_PROPS_FLASH2::H, {.t = "EQL_Eqn29", .p = "EQL_Eqn30", .z = "EQL_Eqn31", .h = "EQL_Eqn32"});
+            EQL_PROPS_FLASH2& last = m.PFLASH2(n);
+            w.Equation("EQL_Eqn33", 1.0, m.RHO * (last.VF / last.RHOV + last.LF / last.RHOL));
             break;
         }
         case Phases::VaporLiquidLiquid: {
-            if (!EveryPoint(*this, EQL_PFLASH3_SET1, n)) break;
-            for (int i : Each(NRANGE)) {
-                EQL_PROPS_FLASH3& p = PFLASH3(i);
-                Tie tie(w, p, IN_C);
-                tie(10, "EQL_Eqn34", p.T, T(i));
-                tie(10, "EQL_Eqn35", p.P, P(i));
-                tie.Each(10, "EQL_Eqn36", p.Z, IN_C.Z);
-                tie(10, "EQL_Eqn37", p.H, H(i));
-            }
-            EQL_PROPS_FLASH3& last = PFLASH3(n);
-            w.Equation("EQL_Eqn38", 1.0, RHO * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+            if (!EveryPoint(m, m.EQL_PFLASH3_SET1, n)) break;
+            PointTies(w, m, m.PFLASH3, &EQL_PROPS_FLASH3::H, {.t = "EQL_Eqn34", .p = "EQL_Eqn35", .z = "EQL_Eqn36", .h = "EQL_Eqn37"});
+            EQL_PROPS_FLASH3& last = m.PFLASH3(n);
+            w.Equation("EQL_Eqn38", 1.0, m.RHO * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
             break;
         }
         case Phases::LiquidFreeWater:
@@ -278,22 +258,50 @@ void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
         case Phases::SolidOnly:
         case Phases::Other: break;  // no submodel: "RHO" is tied by the outlet's volume alone
     }
+}
 
-    // Each cell loses an equal share of the total drop; the ramp near the lowest pressure is the
-    // equation of the specified drop "P_DROPR".
+// Each cell loses an equal share of the total drop; the ramp near the lowest pressure is the
+// equation of the specified drop "P_DROPR".
+void PressureProfile(Walk& w, Coolant& m, int n) {
     w.Group(11);
-    w.Equation("EQL_Eqn39", IN_C.P - P(1), P_DROP(1));
+    w.Equation("EQL_Eqn39", m.IN_C.P - m.P(1), m.P_DROP(1));
     w.Group(12);
-    w.Equation("EQL_Eqn40", P_DROP(1), PT_DROP / NPTS);
+    w.Equation("EQL_Eqn40", m.P_DROP(1), m.PT_DROP / m.NPTS);
     w.Group(13);
-    common::PressureDropRamp(w, "EQL_Eqn41", kFirstDropSite, P_DROPR(1), P(1), *P_MIN, P_DROP(1));
+    common::PressureDropRamp(w, "EQL_Eqn41", kFirstDropSite, m.P_DROPR(1), m.P(1), *m.P_MIN, m.P_DROP(1));
     w.Group(14);
     for (int i = 2; i <= n; ++i) {
-        w.Equation("EQL_Eqn42", P(i - 1) - P(i), P_DROP(i));
-        w.Equation("EQL_Eqn43", P_DROP(i), PT_DROP / NPTS);
-        common::PressureDropRamp(w, "EQL_Eqn44", kDropSite, P_DROPR(i), P(i), *P_MIN, P_DROP(i));
+        w.Equation("EQL_Eqn42", m.P(i - 1) - m.P(i), m.P_DROP(i));
+        w.Equation("EQL_Eqn43", m.P_DROP(i), m.PT_DROP / m.NPTS);
+        common::PressureDropRamp(w, "EQL_Eqn44", kDropSite, m.P_DROPR(i), m.P(i), *m.P_MIN, m.P_DROP(i));
     }
+}
 
+}  // namespace
+
+void EQL_ZVENNA_COOLANT::Equations(Walk& w) {
+    const Cells cells = Cells::Of(*this);
+    const int n = cells.n;
+    const Options o = Options::Of(*this);
+
+    w.Group(1);
+    w.Equation("EQL_Eqn1", DX, L / NPTS);
+    ProfileTemperatures(w, *this, o, n);
+    w.Group(3);
+    w.Equation("EQL_Eqn6", T(0), IN_C.T);
+    w.Group(4);
+    w.Equation("EQL_Eqn7", P(0), IN_C.P);
+    w.Group(5);
+    w.Equation("EQL_Eqn8", IN_C.F, OUT_C.F);
+    w.Group(6);
+    for (auto c : Intersect(*IN_C.ComponentList(), *OUT_C.ComponentList())) w.Equation("EQL_Eqn9", IN_C.Z(c), OUT_C.Z(c));
+    EnthalpyRise(w, *this, o, cells.end);
+    TemperatureDifferences(w, *this, o, cells.end);
+    w.Group(9);
+    const auto wall = kestrel::coolant::TubeWall::Of(*this);
+    for (int i : Each(NPOINTS)) w.Equation("EQL_Eqn18", Q(i), kestrel::coolant::WallDuty(wall, LMTD(i)));
+    PhaseProperties(w, *this, o, n);
+    PressureProfile(w, *this, n);
     w.Group(15);
     w.Equation("EQL_Eqn45", P(n), OUT_C.P);
     w.Group(16);

@@ -32,29 +32,17 @@ enum class TemperatureDifference { LogMean, Point, Other };
 }  // namespace kestrel::coolant
 
 // How the coolant exchanges heat with the reactor ("Adiabatic", the default, leaves it out).
-class KESTREL_API EQL_COOLTYPEOPT_ZVENNA_COOLANT : public kestrel::OptionType<EQL_COOLTYPEOPT_ZVENNA_COOLANT, EQL_STRINGPARAMETER> {
-public:
-    using Flow = kestrel::coolant::Flow;
-    static constexpr const char* kDefault = "Adiabatic";
-    static constexpr kestrel::OptionText<Flow> kTexts[] = {{"Adiabatic", Flow::Adiabatic},
-                                                           {"Co-Cool", Flow::CoCurrent},
-                                                           {"Counter-Cool", Flow::CounterCurrent},
-                                                           {"TCool-Spec", Flow::GivenTemperature}};
-    explicit EQL_COOLTYPEOPT_ZVENNA_COOLANT(bool init = true);
-    ~EQL_COOLTYPEOPT_ZVENNA_COOLANT() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_COOLTYPEOPT_ZVENNA_COOLANT, "Adiabatic", kestrel::coolant::Flow,
+                          {{"Adiabatic", kestrel::coolant::Flow::Adiabatic},
+                           {"Co-Cool", kestrel::coolant::Flow::CoCurrent},
+                           {"Counter-Cool", kestrel::coolant::Flow::CounterCurrent},
+                           {"TCool-Spec", kestrel::coolant::Flow::GivenTemperature}});
 
 // The temperature difference of a cell: log-mean ("LMTD") or at the cell's end ("Point", the
 // default).
-class KESTREL_API EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT
-    : public kestrel::OptionType<EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT, EQL_STRINGPARAMETER> {
-public:
-    using Difference = kestrel::coolant::TemperatureDifference;
-    static constexpr const char* kDefault = "Point";
-    static constexpr kestrel::OptionText<Difference> kTexts[] = {{"LMTD", Difference::LogMean}, {"Point", Difference::Point}};
-    explicit EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT(bool init = true);
-    ~EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT, "Point", kestrel::coolant::TemperatureDifference,
+                          {{"LMTD", kestrel::coolant::TemperatureDifference::LogMean},
+                           {"Point", kestrel::coolant::TemperatureDifference::Point}});
 
 KESTREL_DECLARE_HOLDERS(EQL_COOLTYPEOPT_ZVENNA_COOLANT)
 KESTREL_DECLARE_HOLDERS(EQL_TEMPDIFFMODELTYPE_ZVENNA_COOLANT)

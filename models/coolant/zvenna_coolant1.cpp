@@ -112,51 +112,48 @@ int EQL_ZVENNA_COOLANT1::ExecuteAssignments0(int level, int source, int status) 
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     AssignGlobals(assign);
-    // The sets once from the values on entry, the statements, then once more from their values.
-    for (int pass = 0; pass <= 1; ++pass) {
-        InitialiseIndexSets(assign, *this, pass);
-        if (pass == 1) break;
-
-        assign(TEMPDIFFMODEL, "Point", 22);
-        assign(XLEN.DISCRETIZATIONMETHOD, "BFD1", 23);
-        assign(XLEN.HIGHESTORDERDERIVATIVE, 1, 24);
-        assign(*XLEN.LENGTH, 1, 25);
-        assign(*XLEN.SPACINGPREFERENCE, 0.1, 26);
-        assign(H.HIGHESTORDERXDERIVATIVE, 1, 27);
-        assign(P.HIGHESTORDERXDERIVATIVE, 1, 28);
-        // The domain lays its nodes out in its own pass, after this one: its last node is read as
-        // the domain will set it from the settings just made.
-        const int end = XLEN.LastNode();
-        assign(NRANGE, kestrel::Range(0, end), 29);
-        assign(NPOINTS, kestrel::Range(1, end), 30);
-        assign(ENDNODE, end, 31);
-        for (int i : Each(NRANGE)) assign(T(i).UPPER(), (*T_MAX).Real(), 32);
-        for (int i : Each(NRANGE)) assign(T(i).LOWER(), (*T_MIN).Real(), 33);
-        for (int i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 34);
-        for (int i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 35);
-        assign(P_DROP.SPEC(), EQL_SpecType_Fixed, 36);
-        assign(P_DROP_IN.SPEC(), EQL_SpecType_Fixed, 37);
-        assign(P_DROP_IN, 0.0, 38);
-        assign(AFRAC.SPEC(), EQL_SpecType_Fixed, 39);
-        assign(AFRAC, 0.0, 40);
-        assign(NUVAR, 7, 41);
-        assign(USERQ_FLUX, "No", 42);
-        assign(ICOOL_TYPE, 0, 43);
-        assign(NREALQ, 1, 44);
-        assign(NINTQ, 1, 45);
-        assign(NIWORKQ, 1, 46);
-        assign(NRWORKQ, 1, 47);
-        const UserVectors user = UserVectors::Of(*this);
-        Reach(assign, *this, EQL_REALQ_SET1, 1, user.reals, 12);
-        for (int k = 1; k <= user.reals; ++k) assign(REALQ(k).SPEC(), EQL_SpecType_Fixed, 48);
-        Reach(assign, *this, EQL_INTQ_SET1, 1, user.integers, 13);
-        for (int k = 1; k <= user.integers; ++k) assign(INTQ(k).SPEC(), EQL_SpecType_Fixed, 49);
-        assign(TRUECOMPS, "No", 50);
-        for (const char* c : Each(*ComponentList()))
-            for (int i : Each(NRANGE)) assign(RATEELEC(c, i), 0.0, 51);
-        Chemistry(assign, *this);
-        ElectrolyteSettings(assign, *this);
-    }
+    // The sets from the values on entry, the statements, then the sets once more from their values.
+    InitialiseIndexSets(assign, *this, 0);
+    assign(TEMPDIFFMODEL, "Point", 22);
+    assign(XLEN.DISCRETIZATIONMETHOD, "BFD1", 23);
+    assign(XLEN.HIGHESTORDERDERIVATIVE, 1, 24);
+    assign(*XLEN.LENGTH, 1, 25);
+    assign(*XLEN.SPACINGPREFERENCE, 0.1, 26);
+    assign(H.HIGHESTORDERXDERIVATIVE, 1, 27);
+    assign(P.HIGHESTORDERXDERIVATIVE, 1, 28);
+    // The domain lays its nodes out in its own pass, after this one: its last node is read as
+    // the domain will set it from the settings just made.
+    const int end = XLEN.LastNode();
+    assign(NRANGE, kestrel::Range(0, end), 29);
+    assign(NPOINTS, kestrel::Range(1, end), 30);
+    assign(ENDNODE, end, 31);
+    for (int i : Each(NRANGE)) assign(T(i).UPPER(), (*T_MAX).Real(), 32);
+    for (int i : Each(NRANGE)) assign(T(i).LOWER(), (*T_MIN).Real(), 33);
+    for (int i : Each(NRANGE)) assign(T_PROCESS(i).UPPER(), (*T_MAX).Real(), 34);
+    for (int i : Each(NRANGE)) assign(T_PROCESS(i).LOWER(), (*T_MIN).Real(), 35);
+    assign(P_DROP.SPEC(), EQL_SpecType_Fixed, 36);
+    assign(P_DROP_IN.SPEC(), EQL_SpecType_Fixed, 37);
+    assign(P_DROP_IN, 0.0, 38);
+    assign(AFRAC.SPEC(), EQL_SpecType_Fixed, 39);
+    assign(AFRAC, 0.0, 40);
+    assign(NUVAR, 7, 41);
+    assign(USERQ_FLUX, "No", 42);
+    assign(ICOOL_TYPE, 0, 43);
+    assign(NREALQ, 1, 44);
+    assign(NINTQ, 1, 45);
+    assign(NIWORKQ, 1, 46);
+    assign(NRWORKQ, 1, 47);
+    const UserVectors user = UserVectors::Of(*this);
+    Reach(assign, *this, EQL_REALQ_SET1, 1, user.reals, 12);
+    for (int k = 1; k <= user.reals; ++k) assign(REALQ(k).SPEC(), EQL_SpecType_Fixed, 48);
+    Reach(assign, *this, EQL_INTQ_SET1, 1, user.integers, 13);
+    for (int k = 1; k <= user.integers; ++k) assign(INTQ(k).SPEC(), EQL_SpecType_Fixed, 49);
+    assign(TRUECOMPS, "No", 50);
+    for (const char* c : Each(*ComponentList()))
+        for (int i : Each(NRANGE)) assign(RATEELEC(c, i), 0.0, 51);
+    Chemistry(assign, *this);
+    ElectrolyteSettings(assign, *this);
+    InitialiseIndexSets(assign, *this, 1);
     return status;
 }
 

@@ -10,11 +10,8 @@
 #include "procedures/plugflow.h"
 
 using namespace kestrel::expr;
-using kestrel::Cooling;
+using namespace kestrel::coolant;
 using kestrel::Phases;
-using kestrel::coolant::Coolant1Options;
-using kestrel::coolant::DrivingForce;
-using kestrel::coolant::PressureProfile;
 namespace common = kestrel::common;
 
 namespace {
@@ -62,21 +59,15 @@ void Listed(Binding& b, EQL_STRINGSET& list, F&& element) {
 void InletNode(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     w.Group(1);
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn1", Value(m.H, n), m.IN_C.H);
             w.Equation("EQL_Eqn2", Value(m.P, n) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn3", Value(m.H, 0), m.IN_C.H);
             w.Equation("EQL_Eqn4", Value(m.P, 0) + (m.P_DROP_IN - m.IN_C.P));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
 }
 
@@ -96,20 +87,14 @@ void MaterialBalance(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     for (int i : Each(m.NRANGE))
         for (const char* c : Each(comps)) w.Equation("EQL_Eqn8", Value(m.FC(1, c), i), m.F(i) * m.Z(c, i));
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn9", m.F(n), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn10", m.Z(c, n), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
                 for (const char* c : Each(comps)) w.Equation("EQL_Eqn11", Derivative(m.FC(1, c), i) / m.L + m.RATEELEC(c, i));
             break;
-        case Cooling::CoCool:
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other:
+        case Direction::Co:
+        case Direction::Neither:
             w.Equation("EQL_Eqn12", m.F(0), m.IN_C.F);
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn13", m.Z(c, 0), m.IN_C.Z(c));
             for (int i : Each(m.NPOINTS))
@@ -125,42 +110,30 @@ void EnergyBalance(Walk& w, Coolant& m, const Coolant1Options& o) {
     EQL_REALPARAMETER& pi = *m.PI;
     if (o.UniformComposition()) {
         switch (o.direction) {
-            case Cooling::CounterCool:
+            case Direction::Counter:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn15", Derivative(m.H, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Cooling::CoCool:
+            case Direction::Co:
                 for (int i : Each(m.NPOINTS))
                     w.Equation("EQL_Eqn16", Derivative(m.H, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))) / m.IN_C.F);
                 break;
-            case Cooling::Adiabatic:
-            case Cooling::ConstantTemperature:
-            case Cooling::ConstantDuty:
-            case Cooling::TSpec:
-            case Cooling::TCoolSpec:
-            case Cooling::TCoolProf:
-            case Cooling::Other: break;
+            case Direction::Neither: break;
         }
         return;
     }
     EQL_EQL_VFH_ZVENNA_COOLANT1& fh = m.FH(1);
     for (int i : Each(m.NRANGE)) w.Equation("EQL_Eqn17", Value(fh, i), m.F(i) * Value(m.H, i));
     switch (o.direction) {
-        case Cooling::CounterCool:
+        case Direction::Counter:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn18", Derivative(fh, i) / m.L + 0.0036 * (m.Q_FLUX(i) * m.NTUBE * (pi * m.DIAM_(i))));
             break;
-        case Cooling::CoCool:
+        case Direction::Co:
             for (int i : Each(m.NPOINTS))
                 w.Equation("EQL_Eqn19", Derivative(fh, i) / m.L, 0.0036 * (m.Q_FLUX(i) * pi * (m.NTUBE * m.DIAM_(i))));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
 }
 
@@ -214,19 +187,13 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
         },
         0, &comps);
     switch (o.direction) {
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn29", m.VF_IN, m.VF(0));
             w.Equation("EQL_Eqn30", m.RHOM_IN, m.RHOM(0));
             w.Equation("EQL_Eqn31", m.HM_IN, m.HM(0));
             break;
-        case Cooling::CounterCool:
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: {
+        case Direction::Counter:
+        case Direction::Neither: {
             const int last = m.XLEN.ENDNODE.Integer();
             w.Equation("EQL_Eqn32", m.VF_IN, m.VF(last));
             w.Equation("EQL_Eqn33", m.RHOM_IN, m.RHOM(last));
@@ -288,159 +255,198 @@ void UserFlux(Walk& w, Coolant& m, const Coolant1Options& o) {
 }
 
 // The outlet node: the last with the process stream, the first otherwise.
-int OutletNode(const Coolant1Options& o, int n) { return o.direction == Cooling::CoCool ? n : 0; }
+int OutletNode(const Coolant1Options& o, int n) { return o.direction == Direction::Co ? n : 0; }
 
+// The names of a property submodel's ties at a node on the coolant's own components: its
+// temperature, pressure and enthalpy to the node's, its composition to the inlet's.
+struct NodeStateNames {
+    const char* t;
+    const char* p;
+    const char* z;
+    const char* h;
+};
+
+// The submodel `p` of node i tied to the node's state in group 5, `enthalpy` the submodel's
+// enthalpy; the run of ties goes on with the submodel's own.
+template <class Props, class Enthalpy>
+kestrel::expr::TieRun NodeState(Walk& w, Coolant& m, Props& p, int i, Enthalpy Props::*enthalpy, const NodeStateNames& n) {
+    const auto tie = Tie(w, p, m.IN_C).Run(5);
+    tie(n.t, p.T, m.T(i));
+    tie(n.p, p.P, Value(m.P, i));
+    tie.Each(n.z, p.Z, m.IN_C.Z);
+    tie(n.h, p.*enthalpy, Value(m.H, i));
+    return tie;
+}
+
+// The names of the outlet's density and vapour fraction from a two-phase submodel at the outlet
+// node, with the process stream and against it.
+struct OutletNames {
+    const char* density;
+    const char* fraction;
+};
+struct TwoPhaseOutletNames {
+    OutletNames with;
+    OutletNames against;
+};
+
+// The outlet's density from the two phases of the submodel `last` at the outlet node, and its vapour
+// fraction the submodel's.
+template <class Flash>
+void TwoPhaseOutlet(Walk& w, Coolant& m, Flash& last, bool co, const TwoPhaseOutletNames& n) {
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co) {
+        w.Equation(n.with.density, 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+        tie(n.with.fraction, m.VF_OUT, last.VF);
+    } else {
+        w.Equation(n.against.density, 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
+        tie(n.against.fraction, m.VF_OUT, last.VF);
+    }
+}
+
+// The vapour submodel at every node, the outlet's density from the one at the outlet node; all
+// vapour.
+void VapourNodes(Walk& w, Coolant& m, int out, bool co) {
+    if (!EveryNode(m, m.EQL_PVAP_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_VAPOR& p = m.PVAP(i);
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_VAPOR::HV, {.t = "EQL_Eqn38", .p = "EQL_Eqn39", .z = "EQL_Eqn40", .h = "EQL_Eqn41"});
+        tie("EQL_Eqn42", p.RHOV, m.RHO(i));
+        w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
+    }
+    EQL_PROPS_VAPOR& last = m.PVAP(out);
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co)
+        tie("EQL_Eqn44", m.RHO_OUT, last.RHOV);
+    else
+        tie("EQL_Eqn45", m.RHO_OUT, last.RHOV);
+    w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
+}
+
+// The liquid submodel at every node, on apparent components or (electrolyte) on true ones with the
+// chemistry's generation, the outlet's density from the one at the outlet node; no vapour.
+void LiquidNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool co) {
+    if (o.trueComps == kestrel::YesNo::No) {
+        if (!EveryNode(m, m.EQL_PLIQ_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_LIQUID& p = m.PLIQ(i);
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_LIQUID::HL, {.t = "EQL_Eqn47", .p = "EQL_Eqn48", .z = "EQL_Eqn49", .h = "EQL_Eqn50"});
+            tie("EQL_Eqn51", p.RHOL, m.RHO(i));
+            w.Equation("EQL_Eqn52", m.VF(i));
+        }
+        EQL_PROPS_LIQUID& last = m.PLIQ(out);
+        const auto tie = Tie(w, m, last).Run(5);
+        if (co)
+            tie("EQL_Eqn53", m.RHO_OUT, last.RHOL);
+        else
+            tie("EQL_Eqn54", m.RHO_OUT, last.RHOL);
+    } else {
+        if (!EveryNode(m, m.EQL_PELIQ_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_EFLASH& p = m.PELIQ(i);
+            auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+            auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+            auto solidH = [&](int) -> auto& { return Value(m.H, i); };  // each solid at the node's enthalpy
+            const auto tie = Tie(w, p, m).Run(5);
+            tie("EQL_Eqn55", p.T, m.T(i));
+            tie("EQL_Eqn56", p.P, Value(m.P, i));
+            tie.Each("EQL_Eqn57", p.X, z);
+            tie.Each("EQL_Eqn58", (*p.CHEMISTRYREF).SOLIDS, p.HS, solidH);
+            tie("EQL_Eqn59", p.RHOL, m.RHO(i));
+            tie.Each("EQL_Eqn60", p.GEN, rate);
+            w.Equation("EQL_Eqn61", m.VF(i));
+        }
+        EQL_PROPS_EFLASH& last = m.PELIQ(out);
+        const auto tie = Tie(w, m, last).Run(5);
+        if (co)
+            tie("EQL_Eqn62", m.RHO_OUT, last.RHOL);
+        else
+            tie("EQL_Eqn63", m.RHO_OUT, last.RHOL);
+    }
+    w.Equation("EQL_Eqn64", m.VF_OUT);
+}
+
+// The vapour-liquid flash at every node, on apparent components or (electrolyte) on true ones with
+// the chemistry's generation: each node's density from its two phases, the outlet's from the flash
+// at the outlet node.
+void TwoPhaseNodes(Walk& w, Coolant& m, const Coolant1Options& o, int out, bool co) {
+    if (o.trueComps == kestrel::YesNo::No) {
+        if (!EveryNode(m, m.EQL_PFLASH2_SET1)) return;
+        for (int i : Each(m.NRANGE)) {
+            EQL_PROPS_FLASH2& p = m.PFLASH2(i);
+            const auto tie =
+                NodeState(w, m, p, i, &EQL_PROPS_FLASH2::H, {.t = "EQL_Eqn65", .p = "EQL_Eqn66", .z = "EQL_Eqn67", .h = "EQL_Eqn68"});
+            tie("EQL_Eqn69", p.VF, m.VF(i));
+            tie("EQL_Eqn70", p.LF, m.LF(i));
+            tie("EQL_Eqn71", p.RHOL, m.RHOL(i));
+            tie("EQL_Eqn72", p.RHOV, m.RHOV(i));
+            w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+        }
+        TwoPhaseOutlet(
+            w, m, m.PFLASH2(out), co,
+            {.with = {.density = "EQL_Eqn74", .fraction = "EQL_Eqn75"}, .against = {.density = "EQL_Eqn76", .fraction = "EQL_Eqn77"}});
+        return;
+    }
+    if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
+        auto z = [&](auto c) -> auto& { return m.Z(c, i); };
+        auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
+        const auto tie = Tie(w, p, m).Run(5);
+        tie("EQL_Eqn78", p.T, m.T(i));
+        tie("EQL_Eqn79", p.P, Value(m.P, i));
+        tie.Each("EQL_Eqn80", p.Z, z);
+        tie("EQL_Eqn81", p.H, Value(m.H, i));
+        tie("EQL_Eqn82", p.VF, m.VF(i));
+        tie("EQL_Eqn83", p.LF, m.LF(i));
+        tie("EQL_Eqn84", p.RHOL, m.RHOL(i));
+        tie("EQL_Eqn85", p.RHOV, m.RHOV(i));
+        tie.Each("EQL_Eqn86", p.GEN, rate);
+        w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
+    }
+    TwoPhaseOutlet(
+        w, m, m.PEFLASH2(out), co,
+        {.with = {.density = "EQL_Eqn88", .fraction = "EQL_Eqn89"}, .against = {.density = "EQL_Eqn90", .fraction = "EQL_Eqn91"}});
+}
+
+// The three-phase flash at every node: each node's density from its three phases, the outlet's
+// from the flash at the outlet node.
+void ThreePhaseNodes(Walk& w, Coolant& m, int out, bool co) {
+    if (!EveryNode(m, m.EQL_PFLASH3_SET1)) return;
+    for (int i : Each(m.NRANGE)) {
+        EQL_PROPS_FLASH3& p = m.PFLASH3(i);
+        const auto tie =
+            NodeState(w, m, p, i, &EQL_PROPS_FLASH3::H, {.t = "EQL_Eqn92", .p = "EQL_Eqn93", .z = "EQL_Eqn94", .h = "EQL_Eqn95"});
+        tie("EQL_Eqn96", p.VF, m.VF(i));
+        tie("EQL_Eqn97", p.LF1, m.LF1(i));
+        tie("EQL_Eqn98", p.LF2, m.LF2(i));
+        tie("EQL_Eqn99", p.RHOL1, m.RHOL1(i));
+        tie("EQL_Eqn100", p.RHOL2, m.RHOL2(i));
+        tie("EQL_Eqn101", p.RHOV, m.RHOV(i));
+        w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
+    }
+    EQL_PROPS_FLASH3& last = m.PFLASH3(out);
+    const auto tie = Tie(w, m, last).Run(5);
+    if (co) {
+        w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+        tie("EQL_Eqn104", m.VF_OUT, last.VF);
+    } else {
+        w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
+        tie("EQL_Eqn106", m.VF_OUT, last.VF);
+    }
+}
+
+// The property submodel of the phase state at every node, with the outlet's density and vapour
+// fraction from the one at the outlet node (the last with the process stream, the first against it).
 void PhaseProperties(Walk& w, Coolant& m, const Coolant1Options& o, int n) {
     const int out = OutletNode(o, n);
-    const bool co = o.direction == Cooling::CoCool;
+    const bool co = o.direction == Direction::Co;
     switch (o.phases) {
-        case Phases::VaporOnly: {
-            if (!EveryNode(m, m.EQL_PVAP_SET1)) break;
-            for (int i : Each(m.NRANGE)) {
-                EQL_PROPS_VAPOR& p = m.PVAP(i);
-                Tie tie(w, p, m.IN_C);
-                tie(5, "EQL_Eqn38", p.T, m.T(i));
-                tie(5, "EQL_Eqn39", p.P, Value(m.P, i));
-                tie.Each(5, "EQL_Eqn40", p.Z, m.IN_C.Z);
-                tie(5, "EQL_Eqn41", p.HV, Value(m.H, i));
-                tie(5, "EQL_Eqn42", p.RHOV, m.RHO(i));
-                w.Equation("EQL_Eqn43", -1.0 + m.VF(i));
-            }
-            EQL_PROPS_VAPOR& last = m.PVAP(out);
-            Tie tie(w, m, last);
-            if (co)
-                tie(5, "EQL_Eqn44", m.RHO_OUT, last.RHOV);
-            else
-                tie(5, "EQL_Eqn45", m.RHO_OUT, last.RHOV);
-            w.Equation("EQL_Eqn46", -1.0 + m.VF_OUT);
-            break;
-        }
-        case Phases::LiquidOnly:
-            if (o.trueComps == kestrel::YesNo::No) {
-                if (!EveryNode(m, m.EQL_PLIQ_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_LIQUID& p = m.PLIQ(i);
-                    Tie tie(w, p, m.IN_C);
-                    tie(5, "EQL_Eqn47", p.T, m.T(i));
-                    tie(5, "EQL_Eqn48", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn49", p.Z, m.IN_C.Z);
-                    tie(5, "EQL_Eqn50", p.HL, Value(m.H, i));
-                    tie(5, "EQL_Eqn51", p.RHOL, m.RHO(i));
-                    w.Equation("EQL_Eqn52", m.VF(i));
-                }
-                EQL_PROPS_LIQUID& last = m.PLIQ(out);
-                Tie tie(w, m, last);
-                if (co)
-                    tie(5, "EQL_Eqn53", m.RHO_OUT, last.RHOL);
-                else
-                    tie(5, "EQL_Eqn54", m.RHO_OUT, last.RHOL);
-            } else {
-                if (!EveryNode(m, m.EQL_PELIQ_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_EFLASH& p = m.PELIQ(i);
-                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
-                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
-                    auto solidH = [&](int) -> auto& { return Value(m.H, i); };  // each solid at the node's enthalpy
-                    Tie tie(w, p, m);
-                    tie(5, "EQL_Eqn55", p.T, m.T(i));
-                    tie(5, "EQL_Eqn56", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn57", p.X, z);
-                    tie.Each(5, "EQL_Eqn58", (*p.CHEMISTRYREF).SOLIDS, p.HS, solidH);
-                    tie(5, "EQL_Eqn59", p.RHOL, m.RHO(i));
-                    tie.Each(5, "EQL_Eqn60", p.GEN, rate);
-                    w.Equation("EQL_Eqn61", m.VF(i));
-                }
-                EQL_PROPS_EFLASH& last = m.PELIQ(out);
-                Tie tie(w, m, last);
-                if (co)
-                    tie(5, "EQL_Eqn62", m.RHO_OUT, last.RHOL);
-                else
-                    tie(5, "EQL_Eqn63", m.RHO_OUT, last.RHOL);
-            }
-            w.Equation("EQL_Eqn64", m.VF_OUT);
-            break;
-        case Phases::VaporLiquid:
-            if (o.trueComps == kestrel::YesNo::No) {
-                if (!EveryNode(m, m.EQL_PFLASH2_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_FLASH2& p = m.PFLASH2(i);
-                    Tie tie(w, p, m.IN_C);
-                    tie(5, "EQL_Eqn65", p.T, m.T(i));
-                    tie(5, "EQL_Eqn66", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn67", p.Z, m.IN_C.Z);
-                    tie(5, "EQL_Eqn68", p.H, Value(m.H, i));
-                    tie(5, "EQL_Eqn69", p.VF, m.VF(i));
-                    tie(5, "EQL_Eqn70", p.LF, m.LF(i));
-                    tie(5, "EQL_Eqn71", p.RHOL, m.RHOL(i));
-                    tie(5, "EQL_Eqn72", p.RHOV, m.RHOV(i));
-                    w.Equation("EQL_Eqn73", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
-                }
-                EQL_PROPS_FLASH2& last = m.PFLASH2(out);
-                Tie tie(w, m, last);
-                if (co) {
-                    w.Equation("EQL_Eqn74", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn75", m.VF_OUT, last.VF);
-                } else {
-                    w.Equation("EQL_Eqn76", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn77", m.VF_OUT, last.VF);
-                }
-            } else {
-                if (!EveryNode(m, m.EQL_PEFLASH2_SET1)) break;
-                for (int i : Each(m.NRANGE)) {
-                    EQL_PROPS_EFLASH& p = m.PEFLASH2(i);
-                    auto z = [&](auto c) -> auto& { return m.Z(c, i); };
-                    auto rate = [&](auto c) -> auto& { return m.RATEELEC(c, i); };
-                    Tie tie(w, p, m);
-                    tie(5, "EQL_Eqn78", p.T, m.T(i));
-                    tie(5, "EQL_Eqn79", p.P, Value(m.P, i));
-                    tie.Each(5, "EQL_Eqn80", p.Z, z);
-                    tie(5, "EQL_Eqn81", p.H, Value(m.H, i));
-                    tie(5, "EQL_Eqn82", p.VF, m.VF(i));
-                    tie(5, "EQL_Eqn83", p.LF, m.LF(i));
-                    tie(5, "EQL_Eqn84", p.RHOL, m.RHOL(i));
-                    tie(5, "EQL_Eqn85", p.RHOV, m.RHOV(i));
-                    tie.Each(5, "EQL_Eqn86", p.GEN, rate);
-                    w.Equation("EQL_Eqn87", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF(i) / m.RHOL(i)));
-                }
-                EQL_PROPS_EFLASH& last = m.PEFLASH2(out);
-                Tie tie(w, m, last);
-                if (co) {
-                    w.Equation("EQL_Eqn88", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn89", m.VF_OUT, last.VF);
-                } else {
-                    w.Equation("EQL_Eqn90", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF / last.RHOL));
-                    tie(5, "EQL_Eqn91", m.VF_OUT, last.VF);
-                }
-            }
-            break;
-        case Phases::VaporLiquidLiquid: {
-            if (!EveryNode(m, m.EQL_PFLASH3_SET1)) break;
-            for (int i : Each(m.NRANGE)) {
-                EQL_PROPS_FLASH3& p = m.PFLASH3(i);
-                Tie tie(w, p, m.IN_C);
-                tie(5, "EQL_Eqn92", p.T, m.T(i));
-                tie(5, "EQL_Eqn93", p.P, Value(m.P, i));
-                tie.Each(5, "EQL_Eqn94", p.Z, m.IN_C.Z);
-                tie(5, "EQL_Eqn95", p.H, Value(m.H, i));
-                tie(5, "EQL_Eqn96", p.VF, m.VF(i));
-                tie(5, "EQL_Eqn97", p.LF1, m.LF1(i));
-                tie(5, "EQL_Eqn98", p.LF2, m.LF2(i));
-                tie(5, "EQL_Eqn99", p.RHOL1, m.RHOL1(i));
-                tie(5, "EQL_Eqn100", p.RHOL2, m.RHOL2(i));
-                tie(5, "EQL_Eqn101", p.RHOV, m.RHOV(i));
-                w.Equation("EQL_Eqn102", 1.0, m.RHO(i) * (m.VF(i) / m.RHOV(i) + m.LF1(i) / m.RHOL1(i) + m.LF2(i) / m.RHOL2(i)));
-            }
-            EQL_PROPS_FLASH3& last = m.PFLASH3(out);
-            Tie tie(w, m, last);
-            if (co) {
-                w.Equation("EQL_Eqn103", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                tie(5, "EQL_Eqn104", m.VF_OUT, last.VF);
-            } else {
-                w.Equation("EQL_Eqn105", 1.0, m.RHO_OUT * (last.VF / last.RHOV + last.LF1 / last.RHOL1 + last.LF2 / last.RHOL2));
-                tie(5, "EQL_Eqn106", m.VF_OUT, last.VF);
-            }
-            break;
-        }
+        case Phases::VaporOnly: VapourNodes(w, m, out, co); break;
+        case Phases::LiquidOnly: LiquidNodes(w, m, o, out, co); break;
+        case Phases::VaporLiquid: TwoPhaseNodes(w, m, o, out, co); break;
+        case Phases::VaporLiquidLiquid: ThreePhaseNodes(w, m, out, co); break;
         case Phases::LiquidFreeWater:
         case Phases::LiquidLiquid:
         case Phases::VaporLiquidFreeWater:
@@ -468,30 +474,24 @@ void EQL_ZVENNA_COOLANT1::Equations(Walk& w) {
     w.Group(6);
     if (o.pressure != PressureProfile::User)
         for (int i = 1; i <= n; ++i) {
-            if (o.direction == Cooling::CoCool)
+            if (o.direction == Direction::Co)
                 w.Equation("EQL_Eqn107", Derivative(P, i) / L + P_DROP / L);
             else
                 w.Equation("EQL_Eqn108", Derivative(P, i) / L, P_DROP / L);
         }
     w.Group(7);
     switch (o.direction) {
-        case Cooling::CoCool:
+        case Direction::Co:
             w.Equation("EQL_Eqn109", OUT_C.P, Value(P, n));
             w.Equation("EQL_Eqn110", OUT_C.T, T(n));
             w.Equation("EQL_Eqn111", OUT_C.H, Value(H, n));
             break;
-        case Cooling::CounterCool:
+        case Direction::Counter:
             w.Equation("EQL_Eqn112", OUT_C.P, Value(P, 0));
             w.Equation("EQL_Eqn113", OUT_C.T, T(0));
             w.Equation("EQL_Eqn114", OUT_C.H, Value(H, 0));
             break;
-        case Cooling::Adiabatic:
-        case Cooling::ConstantTemperature:
-        case Cooling::ConstantDuty:
-        case Cooling::TSpec:
-        case Cooling::TCoolSpec:
-        case Cooling::TCoolProf:
-        case Cooling::Other: break;
+        case Direction::Neither: break;
     }
     w.Group(8);
     w.Equation("EQL_Eqn115", 1.0, OUT_C.V * RHO_OUT);

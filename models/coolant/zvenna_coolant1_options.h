@@ -19,8 +19,26 @@ inline constexpr OptionText<DrivingForce> kDrivingForceTexts[] = {
 enum class PressureProfile { User, Other };
 inline constexpr OptionText<PressureProfile> kPressureProfileTexts[] = {{"User", PressureProfile::User}};
 
+// "CTYPE" as the coolant reads it: with the process stream ("Co-Cool"), against it ("Counter-Cool"),
+// or neither (every other cooling type, which the coolant's profiles do not serve).
+enum class Direction { Co, Counter, Neither };
+inline Direction DirectionOf(Cooling cooling) {
+    switch (cooling) {
+        case Cooling::CoCool: return Direction::Co;
+        case Cooling::CounterCool: return Direction::Counter;
+        case Cooling::Adiabatic:
+        case Cooling::ConstantTemperature:
+        case Cooling::ConstantDuty:
+        case Cooling::TSpec:
+        case Cooling::TCoolSpec:
+        case Cooling::TCoolProf:
+        case Cooling::Other: return Direction::Neither;
+    }
+    return Direction::Neither;
+}
+
 struct Coolant1Options {
-    Cooling direction;  // "CTYPE": with the process stream ("Co-Cool"), against it ("Counter-Cool"), or neither
+    Direction direction;  // "CTYPE"
     DrivingForce drivingForce;
     PressureProfile pressure;
     YesNo userFlux;   // "USERQ_FLUX": the routine unless "No"
@@ -28,7 +46,7 @@ struct Coolant1Options {
     YesNo trueComps;  // "TRUECOMPS"
 
     static Coolant1Options Of(EQL_ZVENNA_COOLANT1& m) {
-        return {.direction = ChooseCooling(m.CTYPE),
+        return {.direction = DirectionOf(ChooseCooling(m.CTYPE)),
                 .drivingForce = Choose(m.TEMPDIFFMODEL, kDrivingForceTexts, DrivingForce::Other),
                 .pressure = Choose(m.PRESOPT, kPressureProfileTexts, PressureProfile::Other),
                 .userFlux = ChooseYesNo(m.USERQ_FLUX),

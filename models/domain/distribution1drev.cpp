@@ -37,25 +37,21 @@ int EQL_DISTRIBUTION1DREV::ExecuteAssignments0(int level, int source, int status
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const Assignments assign(level, source);
     // The index sets are made twice: from the values on entry, then from those just assigned.
-    for (int pass = 0; pass <= 1; ++pass) {
-        InitialiseIndexSets(*this, assign, pass);
-        if (pass == 1) break;
-
-        EQL_DOMAINREV& domain = *XDOMAIN;
-        assign(HIGHESTORDERXDERIVATIVE, domain.HIGHESTORDERDERIVATIVE.Integer(), 6);
-        assign(HIGHESTORDERXDERIVATIVEUSED, HIGHESTORDERXDERIVATIVE.Integer(), 7);
-        for (int i : kestrel::expr::Integers(Nodes(0, domain.ENDNODE.Integer()))) {
-            assign(DIRECTION(i).SPEC(), Fixed, 8);
-            assign(DIRECTION(i), 1.0, 9);
-        }
-        // A domain that takes second derivatives has them served even where this variable's own
-        // highest order stands at 1.
-        if (domain.HIGHESTORDERDERIVATIVE.Integer() == 2 && HIGHESTORDERXDERIVATIVE.Integer() == 1)
-            assign(HIGHESTORDERXDERIVATIVEUSED, 2, 10);
-        // No integral by default. A string given to a set is read as a literal whose every element
-        // ends in a double quote: this is the one-element set {None}.
-        assign(INTEGRALS, "None\"", 11);
+    InitialiseIndexSets(*this, assign, 0);
+    EQL_DOMAINREV& domain = *XDOMAIN;
+    assign(HIGHESTORDERXDERIVATIVE, domain.HIGHESTORDERDERIVATIVE.Integer(), 6);
+    assign(HIGHESTORDERXDERIVATIVEUSED, HIGHESTORDERXDERIVATIVE.Integer(), 7);
+    for (int i : kestrel::expr::Integers(Nodes(0, domain.ENDNODE.Integer()))) {
+        assign(DIRECTION(i).SPEC(), Fixed, 8);
+        assign(DIRECTION(i), 1.0, 9);
     }
+    // A domain that takes second derivatives has them served even where this variable's own
+    // highest order stands at 1.
+    if (domain.HIGHESTORDERDERIVATIVE.Integer() == 2 && HIGHESTORDERXDERIVATIVE.Integer() == 1) assign(HIGHESTORDERXDERIVATIVEUSED, 2, 10);
+    // No integral by default. A string given to a set is read as a literal whose every element
+    // ends in a double quote: this is the one-element set {None}.
+    assign(INTEGRALS, "None\"", 11);
+    InitialiseIndexSets(*this, assign, 1);
     return status;
 }
 

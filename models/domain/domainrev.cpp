@@ -62,6 +62,9 @@ void CollocationPoints(EQL_DOMAINREV& d, const Assignments& assign, int count, c
     for (std::size_t m = 0; m < N; ++m) assign(d.POLYPOINT(static_cast<int>(m) + 1), points[m].fraction, points[m].statement);
 }
 
+EQL_SECTIONDATAMODEL& SectionOf(EQL_DOMAINREV& d, int k) { return (*d.SECTION)(k); }
+double StartOf(EQL_DOMAINREV& d, int k) { return (*SectionOf(d, k).STARTLOCATION).Real(); }
+
 }  // namespace
 
 int RoundOf(double x) {
@@ -69,6 +72,8 @@ int RoundOf(double x) {
     if (!std::isfinite(shifted) || shifted >= 2147483648.0 || shifted <= -2147483649.0) return INT_MIN;
     return static_cast<int>(shifted);
 }
+
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV)
 
 const EQL_Value* EQL_NUMSECTIONSPARAM_DOMAINREV::EQL_DefaultVALUE() const {
     static const EQL_Value value(1, 0);
@@ -94,137 +99,149 @@ EQL_POLYPOINTSPARAM_DOMAINREV::EQL_POLYPOINTSPARAM_DOMAINREV(bool init) : EQL_IN
     if (init) InitializeSystemAttributes();
 }
 
-int EQL_DOMAINREV::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const Assignments assign(level, source);
-    for (int pass = 0; pass <= 1; ++pass) {
-        InitialiseIndexSets(*this, assign, pass);
-        if (pass == 1) break;
+// Statements 4 to 26: the length, the smoothing and the preferred spacing, the method's smallest node
+// count and inner points, the highest derivative and the start of the first section.
+void EQL_DOMAINREV::MethodSettings(const kestrel::Assignments& assign, kestrel::domain::Method method) {
+    assign(*LENGTH, 1.0, 4);
+    assign(USESMOOTHING, "Yes", 5);
+    assign(*SPACINGPREFERENCE, (*LENGTH).Real() * 0.125 / NUMSECTIONS.Integer(), 6);
 
-        const Method method = kestrel::Choose(DISCRETIZATIONMETHOD, EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV::kTexts, Method::Other);
-        assign(*LENGTH, 1.0, 4);
-        assign(USESMOOTHING, "Yes", 5);
-        assign(*SPACINGPREFERENCE, (*LENGTH).Real() * 0.125 / NUMSECTIONS.Integer(), 6);
+    // The smallest number of node intervals of a section. A method outside the valid list is
+    // refused by "DISCRETIZATIONMETHOD" itself, so Other is never met here.
+    switch (method) {
+        case Method::BFD1:
+        case Method::BFD2:
+        case Method::FFD1:
+        case Method::FFD2:
+        case Method::CFD2:
+        case Method::OCFE2: assign(MINNODECOUNT, 2, 7); break;
+        case Method::OCFE3: assign(MINNODECOUNT, 3, 8); break;
+        case Method::CFD4:
+        case Method::UBFD4:
+        case Method::OCFE4: assign(MINNODECOUNT, 4, 9); break;
+        case Method::Other: break;
+    }
+    // The inner points of an element: the Gauss-Legendre points of [0, 1] for collocation, even
+    // fractions for the difference methods. The first-order differences have none.
+    switch (method) {
+        case Method::OCFE2: CollocationPoints(*this, assign, 10, {{0.5, 11}}); break;
+        case Method::BFD2:
+        case Method::FFD2:
+        case Method::CFD2: CollocationPoints(*this, assign, 12, {{0.5, 13}}); break;
+        case Method::OCFE3: CollocationPoints(*this, assign, 14, {{0.21132, 15}, {0.78868, 16}}); break;
+        case Method::OCFE4: CollocationPoints(*this, assign, 17, {{0.1127, 18}, {0.5, 19}, {0.8873, 20}}); break;
+        case Method::CFD4:
+        case Method::UBFD4: CollocationPoints(*this, assign, 21, {{0.25, 22}, {0.5, 23}, {0.75, 24}}); break;
+        case Method::BFD1:
+        case Method::FFD1:
+        case Method::Other: break;
+    }
+    assign(HIGHESTORDERDERIVATIVE, 1, 25);
+    assign(*(*SECTION)(1).STARTLOCATION, 0.0, 26);
+}
 
-        // The smallest number of node intervals of a section. A method outside the valid list is
-        // refused by "DISCRETIZATIONMETHOD" itself, so Other is never met here.
-        switch (method) {
-            case Method::BFD1:
-            case Method::BFD2:
-            case Method::FFD1:
-            case Method::FFD2:
-            case Method::CFD2:
-            case Method::OCFE2: assign(MINNODECOUNT, 2, 7); break;
-            case Method::OCFE3: assign(MINNODECOUNT, 3, 8); break;
-            case Method::CFD4:
-            case Method::UBFD4:
-            case Method::OCFE4: assign(MINNODECOUNT, 4, 9); break;
-            case Method::Other: break;
-        }
-        // The inner points of an element: the Gauss-Legendre points of [0, 1] for collocation, even
-        // fractions for the difference methods. The first-order differences have none.
-        switch (method) {
-            case Method::OCFE2: CollocationPoints(*this, assign, 10, {{0.5, 11}}); break;
-            case Method::BFD2:
-            case Method::FFD2:
-            case Method::CFD2: CollocationPoints(*this, assign, 12, {{0.5, 13}}); break;
-            case Method::OCFE3: CollocationPoints(*this, assign, 14, {{0.21132, 15}, {0.78868, 16}}); break;
-            case Method::OCFE4: CollocationPoints(*this, assign, 17, {{0.1127, 18}, {0.5, 19}, {0.8873, 20}}); break;
-            case Method::CFD4:
-            case Method::UBFD4: CollocationPoints(*this, assign, 21, {{0.25, 22}, {0.5, 23}, {0.75, 24}}); break;
-            case Method::BFD1:
-            case Method::FFD1:
-            case Method::Other: break;
-        }
-        assign(HIGHESTORDERDERIVATIVE, 1, 25);
-        assign(*(*SECTION)(1).STARTLOCATION, 0.0, 26);
+// Statements 27 to 41: every section's start, then each section's length, node count, first node,
+// spacing, elements, step and interior.
+void EQL_DOMAINREV::Sections(const kestrel::Assignments& assign, bool evenlySpaced) {
+    const int points = NUMPOLYPOINTS.Integer();
+    const EQL_IntSetValue sections(1, NUMSECTIONS.Integer());
 
-        const int points = NUMPOLYPOINTS.Integer();
-        const bool evenlySpaced = EvenlySpacedElements(method);
-        const EQL_IntSetValue sections(1, NUMSECTIONS.Integer());
-        auto section = [&](int k) -> EQL_SECTIONDATAMODEL& { return (*SECTION)(k); };
-        auto start = [&](int k) { return (*section(k).STARTLOCATION).Real(); };
+    // Every section starts before any is measured: a section's length reads the start of the
+    // next, and the host keeps no start from an earlier pass.
+    for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next())
+        if (k.Integer() > 1)
+            assign(*SectionOf(*this, k.Integer()).STARTLOCATION,
+                   (*LENGTH).Real() * (k.Integer() - 1) / NUMSECTIONS.Integer() + StartOf(*this, 1), 27);
 
-        // Every section starts before any is measured: a section's length reads the start of the
-        // next, and the host keeps no start from an earlier pass.
-        for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next())
-            if (k.Integer() > 1)
-                assign(*section(k.Integer()).STARTLOCATION, (*LENGTH).Real() * (k.Integer() - 1) / NUMSECTIONS.Integer() + start(1), 27);
+    // The node intervals of the sections before the current one: the sum Sigma104901992(k)
+    // gives, kept as the sections pass (in the same order, from 0.0), so that the layout costs
+    // time in proportion to the sections.
+    double intervalsBefore = 0.0;
+    for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next()) {
+        EQL_SECTIONDATAMODEL& s = SectionOf(*this, k.Integer());
+        assign(*s.PREFERREDSPACING, (*SPACINGPREFERENCE).Real(), 28);
+        if (k.Integer() == NUMSECTIONS.Integer())
+            assign(s.SECTIONLENGTH, ((*LENGTH).Real() + StartOf(*this, 1)) - (*s.STARTLOCATION).Real(), 29);
+        else
+            assign(s.SECTIONLENGTH, StartOf(*this, k.Integer() + 1) - (*s.STARTLOCATION).Real(), 30);
 
-        // The node intervals of the sections before the current one: the sum Sigma104901992(k)
-        // gives, kept as the sections pass (in the same order, from 0.0), so that the layout costs
-        // time in proportion to the sections.
-        double intervalsBefore = 0.0;
-        for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next()) {
-            EQL_SECTIONDATAMODEL& s = section(k.Integer());
-            assign(*s.PREFERREDSPACING, (*SPACINGPREFERENCE).Real(), 28);
-            if (k.Integer() == NUMSECTIONS.Integer())
-                assign(s.SECTIONLENGTH, ((*LENGTH).Real() + start(1)) - (*s.STARTLOCATION).Real(), 29);
-            else
-                assign(s.SECTIONLENGTH, start(k.Integer() + 1) - (*s.STARTLOCATION).Real(), 30);
+        // The estimate n of node intervals; a spacing of zero gives the smallest int, so the
+        // section takes the fewest intervals.
+        const int n = RoundOf(s.SECTIONLENGTH.Real() / (*s.PREFERREDSPACING).Real());
+        if (n < MINNODECOUNT.Integer())
+            assign(s.NODECOUNT, MINNODECOUNT.Integer(), 31);
+        else
+            assign(s.NODECOUNT, IntegerOf(static_cast<double>(n + points) / (points + 1)) * (points + 1), 32);
+        // Every node of the section lies in a whole element: "NUMPOLYPOINTS" set by hand for a
+        // method that takes none can leave a section short of one.
+        if (s.NODECOUNT.Integer() % (points + 1) != 0)
+            eqx::Raise({"'", NUMPOLYPOINTS.Path(), "' is ", eqx::NumberText(points), ": section ", eqx::NumberText(k.Integer()), " has ",
+                        eqx::NumberText(s.NODECOUNT.Integer()), " node intervals, not a whole number of elements of ",
+                        eqx::NumberText(points + 1), ", so its last nodes would have no location"});
 
-            // The estimate n of node intervals; a spacing of zero gives the smallest int, so the
-            // section takes the fewest intervals.
-            const int n = RoundOf(s.SECTIONLENGTH.Real() / (*s.PREFERREDSPACING).Real());
-            if (n < MINNODECOUNT.Integer())
-                assign(s.NODECOUNT, MINNODECOUNT.Integer(), 31);
-            else
-                assign(s.NODECOUNT, IntegerOf(static_cast<double>(n + points) / (points + 1)) * (points + 1), 32);
-            // Every node of the section lies in a whole element: "NUMPOLYPOINTS" set by hand for a
-            // method that takes none can leave a section short of one.
-            if (s.NODECOUNT.Integer() % (points + 1) != 0)
-                eqx::Raise({"'", NUMPOLYPOINTS.Path(), "' is ", eqx::NumberText(points), ": section ", eqx::NumberText(k.Integer()),
-                            " has ", eqx::NumberText(s.NODECOUNT.Integer()), " node intervals, not a whole number of elements of ",
-                            eqx::NumberText(points + 1), ", so its last nodes would have no location"});
+        if (k.Integer() > 1)
+            assign(s.FIRSTNODE, IntegerOf(intervalsBefore), 33);
+        else
+            assign(s.FIRSTNODE, 0, 34);
+        intervalsBefore += s.NODECOUNT.Integer();
+        assign(*s.SPACING, s.SECTIONLENGTH.Real() / s.NODECOUNT.Integer(), 35);
+        assign(s.ELEMENTCOUNT, IntegerOf(static_cast<double>(s.NODECOUNT.Integer()) / (points + 1)), 36);
+        if (points == 0 || evenlySpaced)
+            assign(s.STEPLENGTH, (*s.SPACING).Real(), 37);
+        else
+            assign(s.STEPLENGTH, (*s.SPACING).Real() * (points + 1), 38);
 
-            if (k.Integer() > 1)
-                assign(s.FIRSTNODE, IntegerOf(intervalsBefore), 33);
-            else
-                assign(s.FIRSTNODE, 0, 34);
-            intervalsBefore += s.NODECOUNT.Integer();
-            assign(*s.SPACING, s.SECTIONLENGTH.Real() / s.NODECOUNT.Integer(), 35);
-            assign(s.ELEMENTCOUNT, IntegerOf(static_cast<double>(s.NODECOUNT.Integer()) / (points + 1)), 36);
-            if (points == 0 || evenlySpaced)
-                assign(s.STEPLENGTH, (*s.SPACING).Real(), 37);
-            else
-                assign(s.STEPLENGTH, (*s.SPACING).Real() * (points + 1), 38);
+        const int first = s.FIRSTNODE.Integer();
+        const int last = first + s.NODECOUNT.Integer() - 1;
+        if (HIGHESTORDERDERIVATIVE.Integer() < 2)
+            assign(s.SECTIONINTERIOR, EQL_IntSetValue(first + 1, last), 41);
+        else if (points == 0 || evenlySpaced)
+            assign(s.SECTIONINTERIOR, EQL_IntSetValue(first + 1, last), 39);
+        else
+            assign(s.SECTIONINTERIOR, EQL_SetValue(UnionFn104926672(k)), 40);
+    }
+}
 
-            const int first = s.FIRSTNODE.Integer();
-            const int last = first + s.NODECOUNT.Integer() - 1;
-            if (HIGHESTORDERDERIVATIVE.Integer() < 2)
-                assign(s.SECTIONINTERIOR, EQL_IntSetValue(first + 1, last), 41);
-            else if (points == 0 || evenlySpaced)
-                assign(s.SECTIONINTERIOR, EQL_IntSetValue(first + 1, last), 39);
-            else
-                assign(s.SECTIONINTERIOR, EQL_SetValue(UnionFn104926672(k)), 40);
-        }
+// Statements 42 to 49: the interior of the domain and its last node, then the node locations,
+// element by element: the inner points at their fractions, then the element's end.
+void EQL_DOMAINREV::NodeLocations(const kestrel::Assignments& assign, bool evenlySpaced) {
+    const int points = NUMPOLYPOINTS.Integer();
+    assign(INTERIOR, EQL_SetValue(UnionFn104911632()), 42);
+    if (HIGHESTORDERDERIVATIVE.Integer() < 2) assign(INTERIOR, EQL_IntSetValue(1, IntegerOf(Sigma104912512()) - 1), 43);
+    assign(ENDNODE, IntegerOf(Sigma104914232()), 44);
+    Reach(*this, assign, EQL_VALUE_SET1, 0, ENDNODE.Integer(), 2);
+    assign((*VALUE)(0), StartOf(*this, 1), 45);
 
-        assign(INTERIOR, EQL_SetValue(UnionFn104911632()), 42);
-        if (HIGHESTORDERDERIVATIVE.Integer() < 2) assign(INTERIOR, EQL_IntSetValue(1, IntegerOf(Sigma104912512()) - 1), 43);
-        assign(ENDNODE, IntegerOf(Sigma104914232()), 44);
-        Reach(*this, assign, EQL_VALUE_SET1, 0, ENDNODE.Integer(), 2);
-        assign((*VALUE)(0), start(1), 45);
-
-        // The node locations, element by element: the inner points at their fractions, then the
-        // element's end.
-        for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next()) {
-            EQL_SECTIONDATAMODEL& s = section(k.Integer());
-            const int first = s.FIRSTNODE.Integer();
-            const double step = s.STEPLENGTH.Real();
-            const double origin = (*s.STARTLOCATION).Real();
-            for (int j = 1; j <= s.ELEMENTCOUNT.Integer(); ++j) {
-                const int b = first + (j - 1) * (points + 1);
-                if (!evenlySpaced) {
-                    for (int m = 1; m <= points; ++m) assign((*VALUE)(b + m), step * ((POLYPOINT(m).Real() + j) + (-1.0)) + origin, 48);
-                    assign((*VALUE)(first + j * (points + 1)), step * j + origin, 49);
-                } else {
-                    for (int m = 1; m <= points; ++m)
-                        assign((*VALUE)(b + m), (points + 1) * (step * ((POLYPOINT(m).Real() + j) + (-1.0))) + origin, 46);
-                    assign((*VALUE)(first + j * (points + 1)), (points + 1) * (step * j) + origin, 47);
-                }
+    const EQL_IntSetValue sections(1, NUMSECTIONS.Integer());
+    for (EQL_IntegerSetIter k(sections); !k.Done(); k.Next()) {
+        EQL_SECTIONDATAMODEL& s = SectionOf(*this, k.Integer());
+        const int first = s.FIRSTNODE.Integer();
+        const double step = s.STEPLENGTH.Real();
+        const double origin = (*s.STARTLOCATION).Real();
+        for (int j = 1; j <= s.ELEMENTCOUNT.Integer(); ++j) {
+            const int b = first + (j - 1) * (points + 1);
+            if (!evenlySpaced) {
+                for (int m = 1; m <= points; ++m) assign((*VALUE)(b + m), step * ((POLYPOINT(m).Real() + j) + (-1.0)) + origin, 48);
+                assign((*VALUE)(first + j * (points + 1)), step * j + origin, 49);
+            } else {
+                for (int m = 1; m <= points; ++m)
+                    assign((*VALUE)(b + m), (points + 1) * (step * ((POLYPOINT(m).Real() + j) + (-1.0))) + origin, 46);
+                assign((*VALUE)(first + j * (points + 1)), (points + 1) * (step * j) + origin, 47);
             }
         }
     }
+}
+
+int EQL_DOMAINREV::ExecuteAssignments0(int level, int source, int status) {
+    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
+    const Assignments assign(level, source);
+    // The sets from the values on entry, the statements, then the sets once more from their values.
+    InitialiseIndexSets(*this, assign, 0);
+    const Method method = kestrel::Choose(DISCRETIZATIONMETHOD, EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV::kTexts, Method::Other);
+    MethodSettings(assign, method);
+    Sections(assign, EvenlySpacedElements(method));
+    NodeLocations(assign, EvenlySpacedElements(method));
+    InitialiseIndexSets(*this, assign, 1);
     return status;
 }
 

@@ -16,17 +16,17 @@ namespace kestrel::domain {
 enum class Method { BFD1, BFD2, CFD2, CFD4, FFD1, FFD2, OCFE2, OCFE3, OCFE4, UBFD4, Other };
 }  // namespace kestrel::domain
 
-class KESTREL_API EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV
-    : public kestrel::OptionType<EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV, EQL_STRINGPARAMETER> {
-    using Method = kestrel::domain::Method;
-
-public:
-    static constexpr const char* kDefault = "BFD1";
-    static constexpr kestrel::OptionText<Method> kTexts[] = {
-        {"BFD1", Method::BFD1}, {"BFD2", Method::BFD2},   {"CFD2", Method::CFD2},   {"CFD4", Method::CFD4},   {"FFD1", Method::FFD1},
-        {"FFD2", Method::FFD2}, {"OCFE2", Method::OCFE2}, {"OCFE3", Method::OCFE3}, {"OCFE4", Method::OCFE4}, {"UBFD4", Method::UBFD4}};
-    using OptionType::OptionType;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_DISCRETIZATIONMETHODPARAM_DOMAINREV, "BFD1", kestrel::domain::Method,
+                          {{"BFD1", kestrel::domain::Method::BFD1},
+                           {"BFD2", kestrel::domain::Method::BFD2},
+                           {"CFD2", kestrel::domain::Method::CFD2},
+                           {"CFD4", kestrel::domain::Method::CFD4},
+                           {"FFD1", kestrel::domain::Method::FFD1},
+                           {"FFD2", kestrel::domain::Method::FFD2},
+                           {"OCFE2", kestrel::domain::Method::OCFE2},
+                           {"OCFE3", kestrel::domain::Method::OCFE3},
+                           {"OCFE4", kestrel::domain::Method::OCFE4},
+                           {"UBFD4", kestrel::domain::Method::UBFD4}});
 
 // The number of sections: 1 unless set, never below 1.
 class KESTREL_API EQL_NUMSECTIONSPARAM_DOMAINREV : public EQL_INTEGERPARAMETER {
@@ -70,6 +70,12 @@ public:
     EQL_DOMAINREV_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
 
     KESTREL_GENERATED(EQL_DOMAINREV)
+
+private:
+    // The blocks of the assignment pass, in their order (domainrev.cpp).
+    void MethodSettings(const kestrel::Assignments& assign, kestrel::domain::Method method);
+    void Sections(const kestrel::Assignments& assign, bool evenlySpaced);
+    void NodeLocations(const kestrel::Assignments& assign, bool evenlySpaced);
 };
 
 // Half-way values rounded away from zero (2.5 gives 3, -2.5 gives -3); a value that is not a finite

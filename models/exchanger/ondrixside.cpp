@@ -3,9 +3,12 @@
 #include "models/exchanger/ondrixside.h"
 
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
+#include "models/common/stream_copies.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/exchanger_assignments.h"
 
 using kestrel::Assignments;
 using kestrel::common::SwitchOnPolymer;
@@ -13,29 +16,22 @@ using kestrel::exchanger::PropertyModel;
 using kestrel::exchanger::SideOptions;
 using namespace kestrel::expr;
 
-EQL_MAINMODELTYPE_ONDRIXSIDE::EQL_MAINMODELTYPE_ONDRIXSIDE(bool init) : OptionType(init) {}
-EQL_MAINMODELTYPE_ONDRIXSIDE::~EQL_MAINMODELTYPE_ONDRIXSIDE() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_MAINMODELTYPE_ONDRIXSIDE)
 
 namespace {
 
 using Side = EQL_ONDRIXSIDE;
 
-// The existence sets of the property models, {1} or {}: the outlet model of the side's kind, and the
-// inlet model of that kind when the inlet-model rule holds.
+// The existence sets of the property models, {1} or {}: the inlet model of the side's kind when the
+// inlet-model rule holds, and the outlet model of that kind.
 void InitialiseIndexSets(const Assignments& assign, Side& m, int pass) {
+    kestrel::exchanger::InletModelSets(
+        assign, m, pass,
+        {.PSOL = 10, .PVAP = 11, .PLIQ = 12, .PELIQ = 13, .PLIQW = 14, .PFLASH2 = 15, .PEFLASH2 = 16, .PFLASH2W = 17, .PFLASH3 = 18});
     const SideOptions o = SideOptions::Of(m);
     auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
         kestrel::InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, flag), statement, pass);
     };
-    set(m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid), 10);
-    set(m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour), 11);
-    set(m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid), 12);
-    set(m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid), 13);
-    set(m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid), 14);
-    set(m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash), 15);
-    set(m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash), 16);
-    set(m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash), 17);
-    set(m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash), 18);
     set(m.EQL_PSOL_SET1, o.Outlet(PropertyModel::Solid), 19);
     set(m.EQL_PVAP_SET1, o.Outlet(PropertyModel::Vapour), 20);
     set(m.EQL_PLIQ_SET1, o.Outlet(PropertyModel::Liquid), 21);
@@ -76,39 +72,28 @@ void Defaults(const Assignments& assign, Side& m) {
     even(m.X2, 48);
     even(m.Y, 49);
     even(m.Z, 50);
-    bounds(m.IN_F_T, 51, 52);
-    even(m.IN_F_Z, 53);
-    assign(m.IN_F_AV, 1.0, 54);
-    bounds(m.IN_F_TREV, 55, 56);
-    even(m.IN_F_ZREV, 57);
-    assign(m.IN_F_AVREV, 1.0, 58);
-    bounds(m.OUT_P_T, 59, 60);
-    even(m.OUT_P_Z, 61);
-    assign(m.OUT_P_AV, 1.0, 62);
-    bounds(m.OUT_P_TREV, 63, 64);
-    even(m.OUT_P_ZREV, 65);
-    assign(m.OUT_P_AVREV, 1.0, 66);
-    bounds(m.OUT_WD_T, 67, 68);
-    even(m.OUT_WD_Z, 69);
-    assign(m.OUT_WD_AV, 1.0, 70);
+    kestrel::common::StreamCopyDefaults(assign, m,
+                                        {.IN_F = {.T = {.upper = 51, .lower = 52}, .Z = 53, .AV = 54},
+                                         .IN_F_REV = {.T = {.upper = 55, .lower = 56}, .Z = 57, .AV = 58},
+                                         .OUT_P = {.T = {.upper = 59, .lower = 60}, .Z = 61, .AV = 62},
+                                         .OUT_P_REV = {.T = {.upper = 63, .lower = 64}, .Z = 65, .AV = 66},
+                                         .OUT_WD = {.T = {.upper = 67, .lower = 68}, .Z = 69, .AV = 70}});
     bounds(m.OTHERSIDEOUTT, 71, 72);
     assign(m.SOLIDSPRESENT.VALUE(), "No", 73);
     for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 74);
 }
 
-// The chemistry of the component list; the flash works on true components with one liquid, or a
-// vapour and a liquid.
+// The chemistry of the component list.
 void Chemistry(const Assignments& assign, Side& m) {
-    const kestrel::Phases phases = kestrel::ChoosePhases(m.VALIDPHASES);
-    kestrel::TrueComponentChoice(assign, m, phases == kestrel::Phases::LiquidOnly || phases == kestrel::Phases::VaporLiquid,
-                                 {.GLOBALCHEM = 75,
-                                  .SIMAPP = 76,
-                                  .CHEMID = 78,
-                                  .CHEMISTRYNAME = 79,
-                                  .SSIMAPP = 80,
-                                  .trueComponents = 81,
-                                  .apparentComponents = 82,
-                                  .startApparent = 77});
+    kestrel::exchanger::SideChemistry(assign, m,
+                                      {.GLOBALCHEM = 75,
+                                       .SIMAPP = 76,
+                                       .CHEMID = 78,
+                                       .CHEMISTRYNAME = 79,
+                                       .SSIMAPP = 80,
+                                       .trueComponents = 81,
+                                       .apparentComponents = 82,
+                                       .startApparent = 77});
 }
 
 // The flow keeps to its direction unless the side runs pressure driven with reverse flow; polymer
@@ -120,36 +105,21 @@ void FlowAndPolymer(const Assignments& assign, Side& m) {
     assign(m.SEGMENTS, options("SEGMENTS").v(), 97);
 }
 
-// The statements of one electrolyte model: its phases and chemistry, and, on an inlet model, the
-// two options (0: none).
-struct ElectrolyteStatements {
-    int VALIDPHASES;
-    int CHEMID;
-    int OPTION1 = 0;
-    int OPTION2 = 0;
-};
-
-void ElectrolyteModel(const Assignments& assign, Side& m, EQL_ARRAY_I<EQL_PROPS_EFLASH, EQL_PROPS_EFLASH>& models, EQL_INTEGERSET& set,
-                      bool exists, const ElectrolyteStatements& n) {
-    kestrel::WithElement1(models, set, exists, [&](EQL_PROPS_EFLASH& flash) {
-        assign(flash.VALIDPHASES, m.VALIDPHASES.String(), n.VALIDPHASES);
-        assign(flash.CHEMISTRY, m.CHEMISTRYNAME.String(), n.CHEMID);
-        if (n.OPTION1 != 0) assign(flash.OPTION1, "Yes", n.OPTION1);
-        if (n.OPTION2 != 0) assign(flash.OPTION2, "Yes", n.OPTION2);
-    });
-}
-
 // The options of the electrolyte models that exist.
 void ElectrolyteModels(const Assignments& assign, Side& m) {
     const SideOptions o = SideOptions::Of(m);
-    ElectrolyteModel(assign, m, m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1,
-                     {.VALIDPHASES = 83, .CHEMID = 84, .OPTION1 = 85, .OPTION2 = 86});
-    ElectrolyteModel(assign, m, m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1,
-                     {.VALIDPHASES = 87, .CHEMID = 88, .OPTION1 = 89, .OPTION2 = 90});
-    ElectrolyteModel(assign, m, m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1,
-                     {.VALIDPHASES = 91, .CHEMID = 92});
-    ElectrolyteModel(assign, m, m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1,
-                     {.VALIDPHASES = 93, .CHEMID = 94});
+    kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& f) {
+        kestrel::exchanger::ElectrolyteModel(assign, m, f, {.VALIDPHASES = 83, .CHEMID = 84, .OPTION1 = 85, .OPTION2 = 86});
+    });
+    kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& f) {
+        kestrel::exchanger::ElectrolyteModel(assign, m, f, {.VALIDPHASES = 87, .CHEMID = 88, .OPTION1 = 89, .OPTION2 = 90});
+    });
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.Outlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& f) {
+        kestrel::exchanger::ElectrolyteModel(assign, m, f, {.VALIDPHASES = 91, .CHEMID = 92});
+    });
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.Outlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& f) {
+        kestrel::exchanger::ElectrolyteModel(assign, m, f, {.VALIDPHASES = 93, .CHEMID = 94});
+    });
 }
 
 // With polymer attributes, the outlet model of the phases and, where its own condition holds, the
@@ -161,8 +131,8 @@ void PolymerModels(const Assignments& assign, Side& m) {
     const SideOptions o = SideOptions::Of(m);
     auto pair = [&](auto& outlet, EQL_INTEGERSET& outletSet, auto& inlet, EQL_INTEGERSET& inletSet, bool onePhase,
                     const kestrel::common::PolymerSwitchStatements& out, const kestrel::common::PolymerSwitchStatements& in) {
-        SwitchOnPolymer(assign, outlet, outletSet, m.SEGMENTS, out);
-        if (o.PolymerInlet(onePhase)) SwitchOnPolymer(assign, inlet, inletSet, m.SEGMENTS, in);
+        kestrel::WithElement1(outlet, outletSet, [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, out); });
+        if (o.PolymerInlet(onePhase)) kestrel::WithElement1(inlet, inletSet, [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, in); });
     };
     using kestrel::Phases;
     switch (o.phases) {

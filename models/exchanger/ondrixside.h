@@ -25,15 +25,8 @@ enum class MainModel { Ondrix, ZOndrix, Other };
 
 }  // namespace kestrel::exchanger
 
-class KESTREL_API EQL_MAINMODELTYPE_ONDRIXSIDE : public kestrel::OptionType<EQL_MAINMODELTYPE_ONDRIXSIDE, EQL_STRINGPARAMETER> {
-    using MainModel = kestrel::exchanger::MainModel;
-
-public:
-    static constexpr const char* kDefault = "Ondrix";
-    static constexpr kestrel::OptionText<MainModel> kTexts[] = {{"Ondrix", MainModel::Ondrix}, {"ZOndrix", MainModel::ZOndrix}};
-    explicit EQL_MAINMODELTYPE_ONDRIXSIDE(bool init = true);
-    ~EQL_MAINMODELTYPE_ONDRIXSIDE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_MAINMODELTYPE_ONDRIXSIDE, "Ondrix", kestrel::exchanger::MainModel,
+                          {{"Ondrix", kestrel::exchanger::MainModel::Ondrix}, {"ZOndrix", kestrel::exchanger::MainModel::ZOndrix}});
 
 #define EQL_ONDRIXSIDE_MEMBERS(ROW) \
     KESTREL_EXCHANGER_FIRST_GLOBALS_MEMBERS(ROW) \
@@ -112,17 +105,9 @@ public:
     KESTREL_EXCHANGER_PORT_COPY_MEMBERS(ROW) \
     ROW(MEMBER, OUT_P_V, EQL_VOL_MOL, nullptr) \
     ROW(MEMBER, OUT_P_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, OUT_P_HREV, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, OUT_P_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr) \
+    KESTREL_EXCHANGER_PRODUCT_REVERSE_MEMBERS(ROW) \
     ROW(MEMBER, OUT_WD_F, EQL_FLOW_MOL, nullptr) \
-    ROW(MEMBER, OUT_WD_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, OUT_WD_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, OUT_WD_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, OUT_WD_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, OUT_WD_AV, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, OUT_WD_V, EQL_VOL_MOL, nullptr) \
+    KESTREL_EXCHANGER_DRAW_MEMBERS(ROW) \
     ROW(MEMBER, OTHERSIDEOUTT, EQL_TEMPERATURE, nullptr) \
     ROW(MEMBER, SOLIDSPRESENT, EQL_YESNO, "NC or CI solids present?") \
     ROW(MEMBER, NCSOLID, EQL_INTEGERSET, nullptr) \

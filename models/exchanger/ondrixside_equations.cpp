@@ -17,6 +17,7 @@
 #include "models/common/outlet_availability.h"
 #include "models/exchanger/ondrixside.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/exchanger_calls.h"
 #include "procedures/specification.h"
 
 using kestrel::Phases;
@@ -329,8 +330,8 @@ void ThreePhaseFlashOutlet(Walk& w, Side& m, const SideOptions& o) {
 // model ("PLIQW" or "PFLASH2W"), over the components the side's list and the model's share.
 void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
     if (!m.DECANT.Logical()) return;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater:
+    switch (o.decanted) {
+        case kestrel::common::DecantedProduct::FirstLiquid:
             kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, 1 == 1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, m, p);
                 tie.Each(166, "EQL_Eqn166", m.X1, p.X1);
@@ -339,7 +340,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
                 tie(166, "EQL_Eqn169", m.HL2, p.HL2);
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::common::DecantedProduct::VapourAndFirstLiquid:
             kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, 1 == 1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, m, p);
                 tie.Each(166, "EQL_Eqn170", m.Y, p.Y);
@@ -350,13 +351,7 @@ void FreeWaterPhases(Walk& w, Side& m, const SideOptions& o) {
                 tie(166, "EQL_Eqn175", m.HL2, p.HL2);
             });
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;
+        case kestrel::common::DecantedProduct::Other: break;
     }
 }
 
@@ -408,22 +403,16 @@ void StreamLinks(Walk& w, Side& m, const SideOptions& o) {
         w.Equation("EQL_Eqn213", m.OUT_P_H, m.H);
         return;
     }
-    switch (o.phases) {
-        case Phases::LiquidFreeWater:
+    switch (o.decanted) {
+        case kestrel::common::DecantedProduct::FirstLiquid:
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn204", m.OUT_P_Z(c), m.X1(c));
             w.Equation("EQL_Eqn205", m.OUT_P_H, m.HL1);
             break;
-        case Phases::VaporLiquidFreeWater:
+        case kestrel::common::DecantedProduct::VapourAndFirstLiquid:
             for (const char* c : Each(comps)) w.Equation("EQL_Eqn206", m.OUT_P_Z(c) * (m.VF + m.LF1), m.VF * m.Y(c) + m.LF1 * m.X1(c));
             w.Equation("EQL_Eqn207", m.OUT_P_H * (m.VF + m.LF1), m.VF * m.HV + m.LF1 * m.HL1);
             break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;
+        case kestrel::common::DecantedProduct::Other: break;
     }
     w.Equation("EQL_Eqn208", m.OUT_WD_P, m.P);
     w.Equation("EQL_Eqn209", m.OUT_WD_T, m.T);
@@ -497,21 +486,8 @@ void EnergyBalance(Walk& w, Side& m, const SideOptions& o, const BalanceOptions&
 // Group 171: with the draw, the product's fraction follows the first liquid (with the vapour) and
 // the draw's the second liquid, ramped; without it the product copies the inlet's.
 void OutgoingFractions(Walk& w, Side& m, const SideOptions& o) {
-    using kestrel::common::DecantedProduct;
     w.Group(171);
-    DecantedProduct product = DecantedProduct::Other;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
-        case Phases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;
-    }
-    kestrel::common::OutletAvailabilities(w, kestrel::common::OutletAvailability::Of(m), m.DECANT.Logical(), product,
+    kestrel::common::OutletAvailabilities(w, kestrel::common::OutletAvailability::Of(m), m.DECANT.Logical(), o.decanted,
                                           {.firstLiquidRamp = "EQL_Eqn226",
                                            .firstLiquidRampSite = kProductRampLiquidSite,
                                            .vapourAndFirstLiquid = "EQL_Eqn227",
@@ -554,15 +530,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         if ((*m.GLOBALRFLOW).Logical())
             w.Equation("EQL_Eqn235", m.PDROP, m.PDROPC);
         else
-            w.Call<EQLProc_PLIMIT>(
-                "EQL_Eqn236", kDropLimitSite, 0,
-                [&](auto& b) {
-                    b.Argument(m.PDROP);
-                    b.Argument(*m.DPMIN);
-                    b.Argument(*m.DPMAX);
-                    b.Argument(m.PDROPC);
-                },
-                0);
+            kestrel::exchanger::DropWithinLimits(w, m, "EQL_Eqn236", kDropLimitSite);
     } else {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn237", kCalculatedDropRampSite, m.PDROPC, m.P, *m.P_MIN, m.PDROP);
     }
@@ -573,16 +541,7 @@ void PressureChange(Walk& w, Side& m, const SideOptions& o) {
         auto flow = m.IN_F_F * (Abs(m.IN_F_F) + eps);
         if (!o.reverseFlow && o.FeedNotFlashed()) {
             // The feed is not flashed: its molar weight from its composition.
-            EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-            w.Call<EQLProc_PMOLWEIGHT>(
-                "EQL_Eqn238", kInletMolarWeightSite, 0,
-                [&](auto& b) {
-                    b.Argument();
-                    b.SetDimensionSize(comps.Contents().SetSize());
-                    for (const char* c : Each(comps)) b.Element(m.Z_IN(c));
-                    b.Argument(m.MW_IN);
-                },
-                0, &comps);
+            kestrel::exchanger::InletMolarWeight(w, m, "EQL_Eqn238", kInletMolarWeightSite);
             w.Equation("EQL_Eqn239", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
             return;
         }

@@ -6,6 +6,7 @@
 #include "frame/frame.h"
 #include "frame/helpers/helpers.h"
 #include "frame/model/option_choice.h"
+#include "models/common/outlet_availability.h"
 #include "models/common/phases.h"
 #include "models/common/pressure_option.h"
 #include "models/common/yes_no.h"
@@ -58,9 +59,10 @@ using PressureDrop = PressureOption;
 // The options of a side as they stand. "FEEDFLASH" belongs to the enclosing model and is read only
 // where a decision reaches it.
 struct SideOptions {
-    Phases phases;         // "VALIDPHASES"
-    YesNo trueComponents;  // "TRUECOMPS"
-    PropertyModel model;   // the kind of both property models
+    Phases phases;                     // "VALIDPHASES"
+    YesNo trueComponents;              // "TRUECOMPS"
+    PropertyModel model;               // the kind of both property models
+    common::DecantedProduct decanted;  // what leaves by the product when "DECANT" draws the free water
     PressureDrop pressureDrop;
     bool reverseFlow;                    // the flowsheet supports reverse flow and the side is pressure driven
     EQL_External<EQL_YESNO>* feedFlash;  // "FEEDFLASH", bound or not
@@ -73,6 +75,7 @@ struct SideOptions {
         return {.phases = phases,
                 .trueComponents = trueComponents,
                 .model = PropertyModelOf(phases, trueComponents),
+                .decanted = common::DecantedProductOf(phases),
                 .pressureDrop = ChoosePressureOption(m.PRESOPT),
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
                 .feedFlash = &m.FEEDFLASH,

@@ -7,7 +7,9 @@
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/polymer_switch.h"
+#include "models/common/stream_copies.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/exchanger_assignments.h"
 
 using kestrel::Assignments;
 using kestrel::common::SwitchOnPolymer;
@@ -22,19 +24,9 @@ using Stream = EQL_ZONDRIXSTREAM;
 // The existence sets of the inlet property models, {1} or {}: the model of the stream's kind when the
 // drop is calculated and the stream evaluates its inlet itself (the side's inlet-model rule).
 void InitialiseIndexSets(const Assignments& assign, Stream& m, int pass) {
-    const SideOptions o = SideOptions::Of(m);
-    auto set = [&](EQL_INTEGERSET& s, int flag, int statement) {
-        kestrel::InitialiseIndexSet(assign, m, s, EQL_IntSetValue(1, flag), statement, pass);
-    };
-    set(m.EQL_PSOL_IN_SET1, o.Inlet(PropertyModel::Solid), 11);
-    set(m.EQL_PVAP_IN_SET1, o.Inlet(PropertyModel::Vapour), 12);
-    set(m.EQL_PLIQ_IN_SET1, o.Inlet(PropertyModel::Liquid), 13);
-    set(m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid), 14);
-    set(m.EQL_PLIQW_IN_SET1, o.Inlet(PropertyModel::FreeWaterLiquid), 15);
-    set(m.EQL_PFLASH2_IN_SET1, o.Inlet(PropertyModel::Flash), 16);
-    set(m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash), 17);
-    set(m.EQL_PFLASH2W_IN_SET1, o.Inlet(PropertyModel::FreeWaterFlash), 18);
-    set(m.EQL_PFLASH3_IN_SET1, o.Inlet(PropertyModel::ThreePhaseFlash), 19);
+    kestrel::exchanger::InletModelSets(
+        assign, m, pass,
+        {.PSOL = 11, .PVAP = 12, .PLIQ = 13, .PELIQ = 14, .PLIQW = 15, .PFLASH2 = 16, .PEFLASH2 = 17, .PFLASH2W = 18, .PFLASH3 = 19});
 }
 
 // The zone range from the smaller to the larger end; the parameter defaults, the fixed coefficient,
@@ -69,37 +61,26 @@ void Defaults(const Assignments& assign, Stream& m) {
     even(m.X2_IN, 38);
     even(m.Y_IN, 39);
     even(m.Z_IN, 40);
-    bounds(m.IN_F_T, 41, 42);
-    even(m.IN_F_Z, 43);
-    assign(m.IN_F_AV, 1.0, 44);
-    bounds(m.IN_F_TREV, 45, 46);
-    even(m.IN_F_ZREV, 47);
-    assign(m.IN_F_AVREV, 1.0, 48);
-    bounds(m.OUT_P_T, 49, 50);
-    even(m.OUT_P_Z, 51);
-    assign(m.OUT_P_AV, 1.0, 52);
-    bounds(m.OUT_P_TREV, 53, 54);
-    even(m.OUT_P_ZREV, 55);
-    assign(m.OUT_P_AVREV, 1.0, 56);
-    bounds(m.OUT_WD_T, 57, 58);
-    even(m.OUT_WD_Z, 59);
-    assign(m.OUT_WD_AV, 1.0, 60);
+    kestrel::common::StreamCopyDefaults(assign, m,
+                                        {.IN_F = {.T = {.upper = 41, .lower = 42}, .Z = 43, .AV = 44},
+                                         .IN_F_REV = {.T = {.upper = 45, .lower = 46}, .Z = 47, .AV = 48},
+                                         .OUT_P = {.T = {.upper = 49, .lower = 50}, .Z = 51, .AV = 52},
+                                         .OUT_P_REV = {.T = {.upper = 53, .lower = 54}, .Z = 55, .AV = 56},
+                                         .OUT_WD = {.T = {.upper = 57, .lower = 58}, .Z = 59, .AV = 60}});
     for (const char* c : Each(comps)) assign(m.GEN(c), 0.0, 61);
 }
 
-// The chemistry of the component list; the flash works on true components with one liquid, or a
-// vapour and a liquid.
+// The chemistry of the component list.
 void Chemistry(const Assignments& assign, Stream& m) {
-    const kestrel::Phases phases = kestrel::ChoosePhases(m.VALIDPHASES);
-    kestrel::TrueComponentChoice(assign, m, phases == kestrel::Phases::LiquidOnly || phases == kestrel::Phases::VaporLiquid,
-                                 {.GLOBALCHEM = 62,
-                                  .SIMAPP = 63,
-                                  .CHEMID = 65,
-                                  .CHEMISTRYNAME = 66,
-                                  .SSIMAPP = 67,
-                                  .trueComponents = 68,
-                                  .apparentComponents = 69,
-                                  .startApparent = 64});
+    kestrel::exchanger::SideChemistry(assign, m,
+                                      {.GLOBALCHEM = 62,
+                                       .SIMAPP = 63,
+                                       .CHEMID = 65,
+                                       .CHEMISTRYNAME = 66,
+                                       .SSIMAPP = 67,
+                                       .trueComponents = 68,
+                                       .apparentComponents = 69,
+                                       .startApparent = 64});
 }
 
 // Every zone works over the stream's components and phases as a zone of the multi-stream exchanger,
@@ -116,12 +97,10 @@ void Zones(const Assignments& assign, Stream& m) {
 void ElectrolyteModels(const Assignments& assign, Stream& m) {
     const SideOptions o = SideOptions::Of(m);
     kestrel::WithElement1(m.PELIQ_IN, m.EQL_PELIQ_IN_SET1, o.Inlet(PropertyModel::ElectrolyteLiquid) == 1, [&](EQL_PROPS_EFLASH& p) {
-        assign(p.VALIDPHASES, m.VALIDPHASES.String(), 74);
-        assign(p.CHEMISTRY, m.CHEMISTRYNAME.String(), 75);
+        kestrel::exchanger::ElectrolyteModel(assign, m, p, {.VALIDPHASES = 74, .CHEMID = 75});
     });
     kestrel::WithElement1(m.PEFLASH2_IN, m.EQL_PEFLASH2_IN_SET1, o.Inlet(PropertyModel::ElectrolyteFlash) == 1, [&](EQL_PROPS_EFLASH& p) {
-        assign(p.VALIDPHASES, m.VALIDPHASES.String(), 76);
-        assign(p.CHEMISTRY, m.CHEMISTRYNAME.String(), 77);
+        kestrel::exchanger::ElectrolyteModel(assign, m, p, {.VALIDPHASES = 76, .CHEMID = 77});
     });
 }
 
@@ -152,17 +131,23 @@ void PolymerModels(const Assignments& assign, Stream& m) {
     if (!m.POLYMERPROP.Logical()) return;
     const SideOptions o = SideOptions::Of(m);
     if (o.Inlet(PropertyModel::Vapour) == 1)
-        SwitchOnPolymer(assign, m.PVAP_IN, m.EQL_PVAP_IN_SET1, m.SEGMENTS, {.POLYMER = 83, .SEGMENTS = 84});
+        kestrel::WithElement1(m.PVAP_IN, m.EQL_PVAP_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 83, .SEGMENTS = 84}); });
     else if (o.Inlet(PropertyModel::Liquid) == 1)
-        SwitchOnPolymer(assign, m.PLIQ_IN, m.EQL_PLIQ_IN_SET1, m.SEGMENTS, {.POLYMER = 85, .SEGMENTS = 86});
+        kestrel::WithElement1(m.PLIQ_IN, m.EQL_PLIQ_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 85, .SEGMENTS = 86}); });
     else if (o.Inlet(PropertyModel::FreeWaterLiquid) == 1)
-        SwitchOnPolymer(assign, m.PLIQW_IN, m.EQL_PLIQW_IN_SET1, m.SEGMENTS, {.POLYMER = 87, .SEGMENTS = 88});
+        kestrel::WithElement1(m.PLIQW_IN, m.EQL_PLIQW_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 87, .SEGMENTS = 88}); });
     else if (o.Inlet(PropertyModel::Flash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1, m.SEGMENTS, {.POLYMER = 89, .SEGMENTS = 90});
+        kestrel::WithElement1(m.PFLASH2_IN, m.EQL_PFLASH2_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 89, .SEGMENTS = 90}); });
     else if (o.Inlet(PropertyModel::FreeWaterFlash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1, m.SEGMENTS, {.POLYMER = 91, .SEGMENTS = 92});
+        kestrel::WithElement1(m.PFLASH2W_IN, m.EQL_PFLASH2W_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 91, .SEGMENTS = 92}); });
     else if (o.Inlet(PropertyModel::ThreePhaseFlash) == 1)
-        SwitchOnPolymer(assign, m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1, m.SEGMENTS, {.POLYMER = 93, .SEGMENTS = 94});
+        kestrel::WithElement1(m.PFLASH3_IN, m.EQL_PFLASH3_IN_SET1,
+                              [&](auto& p) { SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 93, .SEGMENTS = 94}); });
     for (int i : Each(m.ZONES)) assign(m.ZONE(i).POLYMERPROP, true, 95);
     for (int i : Each(m.ZONES)) assign(m.ZONE(i).SEGMENTS, m.SEGMENTS.Contents(), 96);
 }

@@ -14,6 +14,7 @@
 #include "frame/model/submodels.h"
 #include "models/common/heater_outlets.h"
 #include "models/exchanger/ondrixside_options.h"
+#include "models/exchanger/parts/exchanger_calls.h"
 #include "models/exchanger/zondrixstream.h"
 #include "procedures/specification.h"
 
@@ -341,16 +342,12 @@ void ProductFlow(Walk& w, Stream& m, const SideOptions& o) {
         return;
     }
     EQL_ONDRIXSIDE& last = m.ZONE(m.NZ.Integer());
-    switch (o.phases) {
-        case Phases::LiquidFreeWater: w.Equation("EQL_Eqn161", m.OUT_P_F, (m.F * last.LF1) * m.IN_F_AV); break;
-        case Phases::VaporLiquidFreeWater: w.Equation("EQL_Eqn162", m.OUT_P_F, (m.F * (last.VF + last.LF1)) * m.IN_F_AV); break;
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no free water leaves: no product flow
+    switch (o.decanted) {
+        case kestrel::common::DecantedProduct::FirstLiquid: w.Equation("EQL_Eqn161", m.OUT_P_F, (m.F * last.LF1) * m.IN_F_AV); break;
+        case kestrel::common::DecantedProduct::VapourAndFirstLiquid:
+            w.Equation("EQL_Eqn162", m.OUT_P_F, (m.F * (last.VF + last.LF1)) * m.IN_F_AV);
+            break;
+        case kestrel::common::DecantedProduct::Other: break;  // no free water leaves: no product flow
     }
 }
 
@@ -362,15 +359,7 @@ void ClippedDrop(Walk& w, Stream& m) {
         if ((*m.GLOBALRFLOW).Logical())
             w.Equation("EQL_Eqn164", m.PDROPC, m.PDROP);
         else
-            w.Call<EQLProc_PLIMIT>(
-                "EQL_Eqn165", kDropLimitSite, 0,
-                [&](auto& b) {
-                    b.Argument(m.PDROP);
-                    b.Argument(*m.DPMIN);
-                    b.Argument(*m.DPMAX);
-                    b.Argument(m.PDROPC);
-                },
-                0);
+            kestrel::exchanger::DropWithinLimits(w, m, "EQL_Eqn165", kDropLimitSite);
     } else {
         kestrel::common::PressureDropRamp(w, "EQL_Eqn166", kCalculatedDropRampSite, m.PDROPC, m.OUT_P_P, *m.P_MIN, m.PDROP);
     }
@@ -383,16 +372,7 @@ void DropLaw(Walk& w, Stream& m, const SideOptions& o) {
     auto& eps = *m.EPS;
     auto flow = m.F * (Abs(m.F) + eps);
     if (!o.reverseFlow && o.FeedNotFlashed() && o.blockVersion >= 20) {
-        EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-        w.Call<EQLProc_PMOLWEIGHT>(
-            "EQL_Eqn167", kInletMolarWeightSite, 0,
-            [&](auto& b) {
-                b.Argument();
-                b.SetDimensionSize(comps.Contents().SetSize());
-                for (const char* c : Each(comps)) b.Element(m.Z_IN(c));
-                b.Argument(m.MW_IN);
-            },
-            0, &comps);
+        kestrel::exchanger::InletMolarWeight(w, m, "EQL_Eqn167", kInletMolarWeightSite);
         w.Equation("EQL_Eqn168", m.PDROPC, (m.C0 * m.MW_IN) * (flow * m.IN_F_V));
         return;
     }

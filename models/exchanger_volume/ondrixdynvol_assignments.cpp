@@ -14,6 +14,7 @@
 #include "frame/model/submodels.h"
 #include "models/common/chemistry.h"
 #include "models/common/set_loops.h"
+#include "models/common/stream_copies.h"
 #include "models/common/yes_no.h"
 #include "models/exchanger_volume/ondrixdynvol.h"
 #include "models/exchanger_volume/ondrixdynvol_options.h"
@@ -98,21 +99,12 @@ void OptionsAndStartValues(const Assignments& assign, Volume& m) {
     assign(m.V_GAIN, 1.0, 64);
     assign(m.V_GAIN.SPEC(), Fixed, 65);
     even(m.Z, 66);
-    TemperatureRange(assign, m, m.IN_F_T, {.upper = 67, .lower = 68});
-    even(m.IN_F_Z, 69);
-    assign(m.IN_F_AV, 1.0, 70);
-    TemperatureRange(assign, m, m.IN_F_TREV, {.upper = 71, .lower = 72});
-    even(m.IN_F_ZREV, 73);
-    assign(m.IN_F_AVREV, 1.0, 74);
-    TemperatureRange(assign, m, m.OUT_P_T, {.upper = 75, .lower = 76});
-    even(m.OUT_P_Z, 77);
-    assign(m.OUT_P_AV, 1.0, 78);
-    TemperatureRange(assign, m, m.OUT_P_TREV, {.upper = 79, .lower = 80});
-    even(m.OUT_P_ZREV, 81);
-    assign(m.OUT_P_AVREV, 1.0, 82);
-    TemperatureRange(assign, m, m.OUT_WD_T, {.upper = 83, .lower = 84});
-    even(m.OUT_WD_Z, 85);
-    assign(m.OUT_WD_AV, 1.0, 86);
+    kestrel::common::StreamCopyDefaults(assign, m,
+                                        {.IN_F = {.T = {.upper = 67, .lower = 68}, .Z = 69, .AV = 70},
+                                         .IN_F_REV = {.T = {.upper = 71, .lower = 72}, .Z = 73, .AV = 74},
+                                         .OUT_P = {.T = {.upper = 75, .lower = 76}, .Z = 77, .AV = 78},
+                                         .OUT_P_REV = {.T = {.upper = 79, .lower = 80}, .Z = 81, .AV = 82},
+                                         .OUT_WD = {.T = {.upper = 83, .lower = 84}, .Z = 85, .AV = 86}});
     assign(m.SOLIDSPRESENT.VALUE(), "No", 87);
     assign(m.VSOLID, 0.0, 88);
     assign(m.SUM_NC, 0.0, 89);
@@ -205,7 +197,9 @@ void ThreePhaseStarts(const Assignments& assign, Volume& m, Flash& f, const Thre
     assign(f.RHOL2, m.RHOL2.Real(), n.RHOL2);
 }
 
-void SubModelStarts(const Assignments& assign, Volume& m) {
+// Statements 101 to 134: the solid, vapour, liquid, electrolyte-liquid and free-water-liquid
+// sub-models.
+void SolidVapourLiquidStarts(const Assignments& assign, Volume& m) {
     const SubModel selected = SelectedSubModel(m);
     WithElement1(m.PSOL, m.EQL_PSOL_SET1, selected == SubModel::Solid, [&](EQL_PROPS_SOLID& s) {
         assign(s.T, m.T.Real(), 101);
@@ -251,6 +245,11 @@ void SubModelStarts(const Assignments& assign, Volume& m) {
         assign(w.RHOL1, m.RHOL1.Real(), 133);
         assign(w.RHOL2, m.RHOL2.Real(), 134);
     });
+}
+
+// Statements 135 to 192: the flashes.
+void FlashStarts(const Assignments& assign, Volume& m) {
+    const SubModel selected = SelectedSubModel(m);
     WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, selected == SubModel::Flash2, [&](EQL_PROPS_FLASH2& f) {
         TwoPhaseStarts(assign, m, f,
                        {.T = 135,
@@ -492,7 +491,8 @@ int EQL_ONDRIXDYNVOL::ExecuteAssignments0(int level, int source, int status) {
     OptionsAndStartValues(assign, *this);
     Electrolytes(assign, *this);
     ReachDecidedSubModelSets(assign, *this);
-    SubModelStarts(assign, *this);
+    SolidVapourLiquidStarts(assign, *this);
+    FlashStarts(assign, *this);
     TrueComponentStateAndOutletBounds(assign, *this);
     PolymerAttributes(assign, *this);
     Solids(assign, *this);

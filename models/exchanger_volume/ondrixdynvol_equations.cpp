@@ -32,28 +32,26 @@ constexpr int kDrawRampSite = 146352264;
 
 // ---- the ties to the property sub-model (groups 1 to 78) ----
 
-// Element 1 of the sub-model array when the options select that sub-model and its set holds 1.
-template <class Array, class Describe>
-void WithSubModel(const VolumeOptions& o, SubModel which, Array& array, EQL_INTEGERSET& set, Walk& w, Volume& m, Describe&& describe) {
-    kestrel::WithElement1(array, set, o.subModel == which, [&](auto& p) { describe(p, Tie(w, p, m)); });
-}
-
-void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
-    WithSubModel(o, SubModel::Solid, m.PSOL, m.EQL_PSOL_SET1, w, m, [&](EQL_PROPS_SOLID& p, const auto& tie) {
+// Groups 1 to 31: the solid, vapour, liquid, electrolyte-liquid and free-water-liquid sub-models.
+void SolidVapourLiquidTies(Walk& w, Volume& m, const VolumeOptions& o) {
+    kestrel::WithElement1(m.PSOL, m.EQL_PSOL_SET1, o.subModel == SubModel::Solid, [&](EQL_PROPS_SOLID& p) {
+        const Tie tie(w, p, m);
         tie(1, "EQL_Eqn1", p.T, m.T);
         tie(2, "EQL_Eqn2", p.P, m.P);
         tie.Each(3, "EQL_Eqn3", p.Z, m.Z);
         tie(4, "EQL_Eqn4", p.HS, m.H);
         tie(5, "EQL_Eqn5", p.RHOS, m.RHO);
     });
-    WithSubModel(o, SubModel::Vapor, m.PVAP, m.EQL_PVAP_SET1, w, m, [&](EQL_PROPS_VAPOR& p, const auto& tie) {
+    kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, o.subModel == SubModel::Vapor, [&](EQL_PROPS_VAPOR& p) {
+        const Tie tie(w, p, m);
         tie(6, "EQL_Eqn6", p.T, m.T);
         tie(7, "EQL_Eqn7", p.P, m.P);
         tie.Each(8, "EQL_Eqn8", p.Z, m.Z);
         tie(9, "EQL_Eqn9", p.HV, m.H);
         tie(10, "EQL_Eqn10", p.RHOV, m.RHOV);
     });
-    WithSubModel(o, SubModel::Liquid, m.PLIQ, m.EQL_PLIQ_SET1, w, m, [&](EQL_PROPS_LIQUID& p, const auto& tie) {
+    kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.subModel == SubModel::Liquid, [&](EQL_PROPS_LIQUID& p) {
+        const Tie tie(w, p, m);
         tie(11, "EQL_Eqn11", p.T, m.T);
         tie(12, "EQL_Eqn12", p.P, m.P);
         tie.Each(13, "EQL_Eqn13", p.Z, m.Z);
@@ -61,7 +59,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(15, "EQL_Eqn15", p.RHOL, m.RHOL);
     });
     // The electrolyte flash's liquid is the volume's mixture.
-    WithSubModel(o, SubModel::TrueLiquid, m.PELIQ, m.EQL_PELIQ_SET1, w, m, [&](EQL_PROPS_EFLASH& p, const auto& tie) {
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.subModel == SubModel::TrueLiquid, [&](EQL_PROPS_EFLASH& p) {
+        const Tie tie(w, p, m);
         tie(16, "EQL_Eqn16", p.T, m.T);
         tie(17, "EQL_Eqn17", p.P, m.P);
         tie.Each(18, "EQL_Eqn18", p.X, m.Z);
@@ -69,7 +68,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(20, "EQL_Eqn20", p.RHOL, m.RHOL);
         tie.Each(21, "EQL_Eqn21", p.GEN, m.GEN);
     });
-    WithSubModel(o, SubModel::LiquidWater, m.PLIQW, m.EQL_PLIQW_SET1, w, m, [&](EQL_PROPS_LWE& p, const auto& tie) {
+    kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, o.subModel == SubModel::LiquidWater, [&](EQL_PROPS_LWE& p) {
+        const Tie tie(w, p, m);
         tie(22, "EQL_Eqn22", p.T, m.T);
         tie(23, "EQL_Eqn23", p.P, m.P);
         tie.Each(24, "EQL_Eqn24", p.Z, m.Z);
@@ -81,7 +81,12 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(30, "EQL_Eqn30", p.RHOL1, m.RHOL1);
         tie(31, "EQL_Eqn31", p.RHOL2, m.RHOL2);
     });
-    WithSubModel(o, SubModel::Flash2, m.PFLASH2, m.EQL_PFLASH2_SET1, w, m, [&](EQL_PROPS_FLASH2& p, const auto& tie) {
+}
+
+// Groups 32 to 78: the flashes.
+void FlashTies(Walk& w, Volume& m, const VolumeOptions& o) {
+    kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.subModel == SubModel::Flash2, [&](EQL_PROPS_FLASH2& p) {
+        const Tie tie(w, p, m);
         tie(32, "EQL_Eqn32", p.T, m.T);
         tie(33, "EQL_Eqn33", p.P, m.P);
         tie.Each(34, "EQL_Eqn34", p.Z, m.Z);
@@ -94,7 +99,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(41, "EQL_Eqn41", p.RHOL, m.RHOL);
     });
     // The electrolyte flash's mixture is the volume's; its liquid the volume's liquid.
-    WithSubModel(o, SubModel::TrueFlash2, m.PEFLASH2, m.EQL_PEFLASH2_SET1, w, m, [&](EQL_PROPS_EFLASH& p, const auto& tie) {
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.subModel == SubModel::TrueFlash2, [&](EQL_PROPS_EFLASH& p) {
+        const Tie tie(w, p, m);
         tie(42, "EQL_Eqn42", p.T, m.T);
         tie(43, "EQL_Eqn43", p.P, m.P);
         tie.Each(44, "EQL_Eqn44", p.Z, m.Z);
@@ -107,7 +113,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(51, "EQL_Eqn51", p.RHOL, m.RHOL);
         tie.Each(52, "EQL_Eqn52", p.GEN, m.GEN);
     });
-    WithSubModel(o, SubModel::Flash2Water, m.PFLASH2W, m.EQL_PFLASH2W_SET1, w, m, [&](EQL_PROPS_FLASH2W& p, const auto& tie) {
+    kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, o.subModel == SubModel::Flash2Water, [&](EQL_PROPS_FLASH2W& p) {
+        const Tie tie(w, p, m);
         tie(53, "EQL_Eqn53", p.T, m.T);
         tie(54, "EQL_Eqn54", p.P, m.P);
         tie.Each(55, "EQL_Eqn55", p.Z, m.Z);
@@ -122,7 +129,8 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
         tie(64, "EQL_Eqn64", p.RHOL1, m.RHOL1);
         tie(65, "EQL_Eqn65", p.RHOL2, m.RHOL2);
     });
-    WithSubModel(o, SubModel::Flash3, m.PFLASH3, m.EQL_PFLASH3_SET1, w, m, [&](EQL_PROPS_FLASH3& p, const auto& tie) {
+    kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.subModel == SubModel::Flash3, [&](EQL_PROPS_FLASH3& p) {
+        const Tie tie(w, p, m);
         tie(66, "EQL_Eqn66", p.T, m.T);
         tie(67, "EQL_Eqn67", p.P, m.P);
         tie.Each(68, "EQL_Eqn68", p.Z, m.Z);
@@ -145,15 +153,15 @@ void SubModelTies(Walk& w, Volume& m, const VolumeOptions& o) {
 // volume's list that the model's list holds too, in the volume's order; one loop a statement.
 void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
     if (!o.decant) return;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater:
+    switch (o.decanted) {
+        case common::DecantedProduct::FirstLiquid:
             kestrel::WithElement1(m.PLIQW, m.EQL_PLIQW_SET1, [&](EQL_PROPS_LWE& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn79", m.X1, p.X1);
                 tie.Each(79, "EQL_Eqn80", m.X2, p.X2);
             });
             break;
-        case Phases::VaporLiquidFreeWater:
+        case common::DecantedProduct::VapourAndFirstLiquid:
             kestrel::WithElement1(m.PFLASH2W, m.EQL_PFLASH2W_SET1, [&](EQL_PROPS_FLASH2W& p) {
                 Tie tie(w, m, p);
                 tie.Each(79, "EQL_Eqn81", m.Y, p.Y);
@@ -161,13 +169,7 @@ void DecantedCompositions(Walk& w, Volume& m, const VolumeOptions& o) {
                 tie.Each(79, "EQL_Eqn83", m.X2, p.X2);
             });
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;
+        case common::DecantedProduct::Other: break;
     }
 }
 
@@ -250,21 +252,8 @@ void EnergyBalances(Walk& w, Volume& m, const VolumeOptions& o) {
 // ---- groups 83 and 84: the outlets' AV fractions ----
 
 void Availability(Walk& w, Volume& m, const VolumeOptions& o) {
-    using common::DecantedProduct;
     w.Group(83);
-    DecantedProduct product = DecantedProduct::Other;
-    switch (o.phases) {
-        case Phases::LiquidFreeWater: product = DecantedProduct::FirstLiquid; break;
-        case Phases::VaporLiquidFreeWater: product = DecantedProduct::VapourAndFirstLiquid; break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidLiquid:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;
-    }
-    common::OutletAvailabilities(w, common::OutletAvailability::Of(m), o.decant, product,
+    common::OutletAvailabilities(w, common::OutletAvailability::Of(m), o.decant, o.decanted,
                                  {.firstLiquidRamp = "EQL_Eqn97",
                                   .firstLiquidRampSite = kProductRampLiquidSite,
                                   .vapourAndFirstLiquid = "EQL_Eqn98",
@@ -409,7 +398,8 @@ void HoldupRelations(Walk& w, Volume& m, const VolumeOptions& o) {
 }  // namespace
 
 void PropertyLinksBalancesAndHoldup(Walk& w, EQL_ONDRIXDYNVOL& m, const VolumeOptions& o) {
-    SubModelTies(w, m, o);
+    SolidVapourLiquidTies(w, m, o);
+    FlashTies(w, m, o);
     DecantedCompositions(w, m, o);
     TotalHoldup(w, m);
     ComponentBalances(w, m, o);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "models/common/outlet_availability.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -41,18 +42,19 @@ SubModel SelectedSubModel(Volume& m) {
 // What decides which of the volume's equations exist, read once when the walk starts and handed to
 // both halves of the walk.
 struct VolumeOptions {
-    SubModel subModel;      // the property sub-model the ties reach
-    Phases phases;          // "VALIDPHASES"
-    YesNo trueComponents;   // "TRUECOMPS"
-    bool vesselHeat;        // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
-    bool decant;            // "DECANT": the second liquid leaves by the water draw
-    bool reverseFlow;       // the flowsheet's "GLOBALRFLOW", then "PDRIVEN": flows of either sign
-    bool polymer;           // "POLYMERPROP"
-    bool catalyst;          // "CATALYSTPROP"
-    bool distribution;      // the flowsheet's "DISTRIBUTION" is "On"
-    bool solids;            // "SOLIDSPRESENT" is "Yes"
-    bool nc, ci;            // "NCSOLID", "CISOLID" hold a substream
-    bool ncSizes, ciSizes;  // "PSDNC", "PSDCI" are 1: the substream carries a size distribution
+    SubModel subModel;                 // the property sub-model the ties reach
+    Phases phases;                     // "VALIDPHASES"
+    YesNo trueComponents;              // "TRUECOMPS"
+    bool vesselHeat;                   // "EQHEATCAP" anything but "No": the vessel's heat joins the internal energy
+    bool decant;                       // "DECANT": the second liquid leaves by the water draw
+    common::DecantedProduct decanted;  // what leaves by the product then: the phases decide
+    bool reverseFlow;                  // the flowsheet's "GLOBALRFLOW", then "PDRIVEN": flows of either sign
+    bool polymer;                      // "POLYMERPROP"
+    bool catalyst;                     // "CATALYSTPROP"
+    bool distribution;                 // the flowsheet's "DISTRIBUTION" is "On"
+    bool solids;                       // "SOLIDSPRESENT" is "Yes"
+    bool nc, ci;                       // "NCSOLID", "CISOLID" hold a substream
+    bool ncSizes, ciSizes;             // "PSDNC", "PSDCI" are 1: the substream carries a size distribution
 
     // The component balances on true components: "TRUECOMPS" "Yes" where the phases have an
     // electrolyte property sub-model ("Liquid-Only", "Vapor-Liquid").
@@ -67,6 +69,7 @@ struct VolumeOptions {
                 .trueComponents = ChooseYesNo(m.TRUECOMPS),
                 .vesselHeat = ChooseYesNo(m.EQHEATCAP) != YesNo::No,
                 .decant = m.DECANT.Logical(),
+                .decanted = common::DecantedProductOf(ChoosePhases(m.VALIDPHASES)),
                 .reverseFlow = (*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical(),
                 .polymer = m.POLYMERPROP.Logical(),
                 .catalyst = m.CATALYSTPROP.Logical(),

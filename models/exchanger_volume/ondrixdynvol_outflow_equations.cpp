@@ -270,12 +270,7 @@ void WeightsAndAttributes(Walk& w, Volume& m, const VolumeOptions& o) {
         w.Group(94);
         EQL_COMPONENTLISTNAME& components = *m.ComponentList();
         w.Call<EQLProc_PMOLWEIGHTS>(
-            "EQL_Eqn188", kMolarWeightsSite, 0,
-            [&](auto& b) {
-                VectorArgument(
-                    b, components, [&](const char* c) -> auto& { return m.MWS(c); });
-            },
-            0, &components);
+            "EQL_Eqn188", kMolarWeightsSite, 0, [&](auto& b) { VectorArgument(b, components, m.MWS); }, 0, &components);
     }
     if (o.catalyst) {
         w.Group(95);
@@ -333,14 +328,14 @@ struct DryAnalysis {
     const char* relation;
 };
 
-void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
+// The NC solids' density, each substream's mass outflow, and the ash and sulfur the analyses share.
+void NcDensityAndOutflow(Walk& w, Volume& m, const VolumeOptions& o) {
     w.Call<EQLProc_PDENS_MASS_NCSOLID>(
         "EQL_Eqn234", kNcDensitySite, 1,
         [&](auto& b) {
             b.Argument(m.T);
             b.Argument(m.P);
-            VectorArgument(
-                b, m.NCSOLIDS, [&](const char* c) -> auto& { return m.OUT_P_ZM_NC(c); });
+            VectorArgument(b, m.NCSOLIDS, m.OUT_P_ZM_NC);
             MatrixArgument(
                 b, *m.PROXANALCOMPS, *m.PROXANALATTS, [&](const char* c, const char* a) -> auto& { return m.OUT_P_PROXANAL(c, a); });
             MatrixArgument(
@@ -366,12 +361,13 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
     // The proximate ash is the ultimate ash, the ultimate sulfur the sum of its forms.
     for (const char* c : Each(*m.PROXANALCOMPS)) {
         w.Equation("EQL_Eqn238", m.OUT_P_PROXANAL(c, "ASH"), m.OUT_P_ULTANAL(c, "ASH"));
-        w.Equation("EQL_Eqn239", m.OUT_P_ULTANAL(c, "SULFUR"),
-                   Sigma(
-                       *m.SULFANALATTS, [&](const char* a) -> auto& { return m.OUT_P_SULFANAL(c, a); }));
+        w.Equation("EQL_Eqn239", m.OUT_P_ULTANAL(c, "SULFUR"), Sigma(*m.SULFANALATTS, Row(m.OUT_P_SULFANAL, c)));
     }
+}
 
-    // The balances: of each component, each size interval, each analysis attribute.
+// The NC solids' balances: of each component, each size interval, each analysis attribute (the
+// moisture on the wet basis, the other attributes on the dry one).
+void NcBalances(Walk& w, Volume& m, const VolumeOptions& o, const DryAnalysis (&dry)[3]) {
     const auto perHour = 3600 / m.TIMESCALER;
     for (const char* c : Each(m.NCSOLIDS))
         for (int j : Each(m.NCSOLID))
@@ -380,6 +376,45 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         for (int k : Intervals(*m.NINTERVALSNC))
             for (int j : Each(m.NCSOLID))
                 w.Equation("EQL_Eqn241", m.WM_NC(k).DERIVATIVE() * perHour + (m.OUT_P_FM_NC(j) * m.OUT_P_PSD_NC(k) - m.SIGMAFMPSD_NC(k)));
+    for (const char* c : Each(*m.PROXANALCOMPS)) {
+        auto& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
+        for (int j : Each(m.NCSOLID))
+            w.Equation("EQL_Eqn242", m.MPROX(c, "MOISTURE").DERIVATIVE() * perHour,
+                       0.01 * (m.SIGMAFMZM_NC_PROX(c, "MOISTURE") - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * moisture));
+        for (const DryAnalysis& an : dry)
+            for (const char* a : Strings(an.attributes))
+                for (int j : Each(m.NCSOLID))
+                    w.Equation(an.balance, an.holdup(c, a).DERIVATIVE() * perHour,
+                               0.01 * (an.inflow(c, a) - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * (an.outlet(c, a) * (1 - 0.01 * moisture))));
+    }
+    for (const char* c : Each(*m.GENANALCOMPS))
+        for (const char* a : Each(*m.GENANALATTS))
+            for (int j : Each(m.NCSOLID))
+                w.Equation("EQL_Eqn246", m.MGEN(c, a).DERIVATIVE() * perHour,
+                           0.01 * (m.SIGMAFMZM_NC_GEN(c, a) - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * m.OUT_P_GENANAL(c, a)));
+}
+
+// The product leaves with the holdup's composition, size distribution and analyses.
+void NcHoldupRelations(Walk& w, Volume& m, const VolumeOptions& o, const DryAnalysis (&dry)[3]) {
+    w.Equation("EQL_Eqn247", m.SUM_NC, Sigma(m.NCSOLIDS, m.M_NC));
+    for (const char* c : Each(m.NCSOLIDS)) w.Equation("EQL_Eqn248", m.M_NC(c), m.OUT_P_ZM_NC(c) * m.SUM_NC);
+    if (o.ncSizes)
+        for (int k : Intervals(*m.NINTERVALSNC)) w.Equation("EQL_Eqn249", m.WM_NC(k), m.OUT_P_PSD_NC(k) * m.SUM_NC);
+    for (const char* c : Each(*m.PROXANALCOMPS)) {
+        auto& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
+        w.Equation("EQL_Eqn250", m.MPROX(c, "MOISTURE"), 0.01 * (moisture * m.M_NC(c)));
+        for (const DryAnalysis& an : dry)
+            for (const char* a : Strings(an.attributes))
+                w.Equation(an.relation, an.holdup(c, a), 0.01 * (an.outlet(c, a) * m.M_NC(c) * (1 - 0.01 * moisture)));
+    }
+    for (const char* c : Each(*m.GENANALCOMPS))
+        for (const char* a : Each(*m.GENANALATTS)) w.Equation("EQL_Eqn254", m.MGEN(c, a), 0.01 * (m.OUT_P_GENANAL(c, a) * m.M_NC(c)));
+    // The density in kg/L.
+    w.Equation("EQL_Eqn255", m.VNC, 0.001 * m.SUM_NC / m.RHOM_NC);
+}
+
+void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
+    NcDensityAndOutflow(w, m, o);
     const DryAnalysis dry[] = {
         {.attributes = Less(*m.PROXANALATTS, "ASH\"MOISTURE\""),
          .holdup = m.MPROX,
@@ -400,40 +435,8 @@ void NcSolids(Walk& w, Volume& m, const VolumeOptions& o) {
          .balance = "EQL_Eqn245",
          .relation = "EQL_Eqn253"},
     };
-    // The moisture on the wet basis, the other attributes on the dry one.
-    for (const char* c : Each(*m.PROXANALCOMPS)) {
-        auto& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
-        for (int j : Each(m.NCSOLID))
-            w.Equation("EQL_Eqn242", m.MPROX(c, "MOISTURE").DERIVATIVE() * perHour,
-                       0.01 * (m.SIGMAFMZM_NC_PROX(c, "MOISTURE") - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * moisture));
-        for (const DryAnalysis& an : dry)
-            for (const char* a : Strings(an.attributes))
-                for (int j : Each(m.NCSOLID))
-                    w.Equation(an.balance, an.holdup(c, a).DERIVATIVE() * perHour,
-                               0.01 * (an.inflow(c, a) - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * (an.outlet(c, a) * (1 - 0.01 * moisture))));
-    }
-    for (const char* c : Each(*m.GENANALCOMPS))
-        for (const char* a : Each(*m.GENANALATTS))
-            for (int j : Each(m.NCSOLID))
-                w.Equation("EQL_Eqn246", m.MGEN(c, a).DERIVATIVE() * perHour,
-                           0.01 * (m.SIGMAFMZM_NC_GEN(c, a) - m.OUT_P_FM_NC(j) * m.OUT_P_ZM_NC(c) * m.OUT_P_GENANAL(c, a)));
-
-    // The product leaves with the holdup's composition, size distribution and analyses.
-    w.Equation("EQL_Eqn247", m.SUM_NC, Sigma(m.NCSOLIDS, m.M_NC));
-    for (const char* c : Each(m.NCSOLIDS)) w.Equation("EQL_Eqn248", m.M_NC(c), m.OUT_P_ZM_NC(c) * m.SUM_NC);
-    if (o.ncSizes)
-        for (int k : Intervals(*m.NINTERVALSNC)) w.Equation("EQL_Eqn249", m.WM_NC(k), m.OUT_P_PSD_NC(k) * m.SUM_NC);
-    for (const char* c : Each(*m.PROXANALCOMPS)) {
-        auto& moisture = m.OUT_P_PROXANAL(c, "MOISTURE");
-        w.Equation("EQL_Eqn250", m.MPROX(c, "MOISTURE"), 0.01 * (moisture * m.M_NC(c)));
-        for (const DryAnalysis& an : dry)
-            for (const char* a : Strings(an.attributes))
-                w.Equation(an.relation, an.holdup(c, a), 0.01 * (an.outlet(c, a) * m.M_NC(c) * (1 - 0.01 * moisture)));
-    }
-    for (const char* c : Each(*m.GENANALCOMPS))
-        for (const char* a : Each(*m.GENANALATTS)) w.Equation("EQL_Eqn254", m.MGEN(c, a), 0.01 * (m.OUT_P_GENANAL(c, a) * m.M_NC(c)));
-    // The density in kg/L.
-    w.Equation("EQL_Eqn255", m.VNC, 0.001 * m.SUM_NC / m.RHOM_NC);
+    NcBalances(w, m, o, dry);
+    NcHoldupRelations(w, m, o, dry);
 }
 
 // A user attribute of the CI solids: the components that carry it, its outlet values, summed inflow
@@ -469,8 +472,7 @@ void CiSolids(Walk& w, Volume& m, const VolumeOptions& o) {
         [&](auto& b) {
             b.Argument(m.T);
             b.Argument(m.P);
-            VectorArgument(
-                b, m.CISOLIDS, [&](const char* c) -> auto& { return m.OUT_P_Z_CI(c); });
+            VectorArgument(b, m.CISOLIDS, m.OUT_P_Z_CI);
             b.Argument(m.RHO_CI);
         },
         0, &m.CISOLIDS);

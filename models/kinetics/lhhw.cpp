@@ -39,17 +39,18 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 14);
     for (int r : Each(REACTIONS)) assign(NTERMS(r), NTERM.Integer(), 15);
     assign(NOTERMS, EQL_IntSetValue(1, NTERM.Integer()), 16);
-    for (int r : Each(REACTIONS)) assign(TOTERM(r), "No", 17);
-    for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 18);
-    assign(RTOL, 1e-9, 19);
-    for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 20);
-    for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 21);
+    kinetics::AssignRateConstants(assign, *this,
+                                  {.referenceTerm = 17,
+                                   .userHeat = 18,
+                                   .tolerance = 19,
+                                   .activationEnergies = 20,
+                                   .preExponentials = 21,
+                                   .coefficients = {.fix = 22, .value = 23},
+                                   .temperatureExponents = {.fix = 24, .value = 25},
+                                   .referenceTemperatures = {.fix = 26, .value = 27},
+                                   .upper = 28,
+                                   .lower = 29});
     EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, COEF), 0, {.fix = 22, .value = 23});
-    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TEMP_EXP), 0, {.fix = 24, .value = 25});
-    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TO), 0, {.fix = 26, .value = 27});
-    for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 28);
-    for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 29);
     auto eachKAD = [&](auto&& f) {
         for (int r : Each(REACTIONS))
             for (int n : Each(NOTERMS))
@@ -170,25 +171,21 @@ void EQL_LHHW::Equations(Walk& w) {
         }
     }
 
-    w.Group(3);
-    const auto totals = kinetics::RateTotals::Of(*this);
-    kinetics::ComponentRates(w, totals, "EQL_Eqn16", [&](const char* c, int r) { return COEF(c, r) * RATEL(r); });
-    w.Group(4);
     constexpr int kLiquidEnthalpiesSite = 144926872;
     constexpr int kVapourEnthalpiesSite = 144927000;
-    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
-                             {.liquidEnthalpies = "EQL_Eqn17",
-                              .liquidSite = kLiquidEnthalpiesSite,
-                              .vapourEnthalpies = "EQL_Eqn18",
-                              .vapourSite = kVapourEnthalpiesSite,
-                              .vapourReaction = "EQL_Eqn19",
-                              .liquidReaction = "EQL_Eqn20",
-                              .notByUser = "EQL_Eqn21",
-                              .fromProperties = "EQL_Eqn22",
-                              .byUser = "EQL_Eqn23"});
-    w.Group(5);
-    kinetics::Duty(
-        w, totals, "EQL_Eqn24", [&](int r) -> auto& { return RATEL(r); });
+    kinetics::RateOutcomes(
+        w, *this, [&](const char* c, int r) { return COEF(c, r) * RATEL(r); }, [&](int r) -> auto& { return RATEL(r); },
+        {.componentRates = "EQL_Eqn16",
+         .heats = {.liquidEnthalpies = "EQL_Eqn17",
+                   .liquidSite = kLiquidEnthalpiesSite,
+                   .vapourEnthalpies = "EQL_Eqn18",
+                   .vapourSite = kVapourEnthalpiesSite,
+                   .vapourReaction = "EQL_Eqn19",
+                   .liquidReaction = "EQL_Eqn20",
+                   .notByUser = "EQL_Eqn21",
+                   .fromProperties = "EQL_Eqn22",
+                   .byUser = "EQL_Eqn23"},
+         .duty = "EQL_Eqn24"});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_LHHW, EQL_GENERICMODEL, "Model LHHW\tV8.0")

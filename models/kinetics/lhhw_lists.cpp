@@ -6,10 +6,13 @@
 
 #include "frame/model/list_walk.h"
 #include "models/kinetics/lhhw.h"
+#include "models/kinetics/parts/rate_lists.h"
 
 namespace {
 
 namespace lists = kestrel::lists;
+using kestrel::kinetics::LiquidHeatOfReaction;
+using kestrel::kinetics::VapourHeatOfReaction;
 
 // The terms 1 to "NTERMS"(r) of reaction r.
 kestrel::expr::IntegerRange TermsOfReaction(EQL_LHHW& m, int r) {
@@ -60,14 +63,6 @@ double ForwardDrivingConcentrations(EQL_LHHW& m, EQL_IntegerSetIter& r, int skip
 
 double ComponentRate(EQL_LHHW& m, EQL_StringSetIter& c) {
     return lists::Sum(m.REACTIONS, [&](int j) { return m.RATEL(j).Real() * m.COEF(c.String(), j).Real(); });
-}
-
-double VapourHeatOfReaction(EQL_LHHW& m, EQL_IntegerSetIter& r) {
-    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, r.Integer()).Real() * m.HV(c).Real(); });
-}
-
-double LiquidHeatOfReaction(EQL_LHHW& m, EQL_IntegerSetIter& r) {
-    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, r.Integer()).Real() * m.HL(c).Real(); });
 }
 
 double Duty(EQL_LHHW& m) {

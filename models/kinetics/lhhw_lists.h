@@ -6,7 +6,8 @@
 // One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
 // arguments, SUM_S a sum at component c, SUM_I a sum at reaction r, PROD_I a product over the
 // components at reaction r and PROD_II one at reaction r and term n, each leaving out the component
-// at the position it is given (-1 none). The terms are the functions of lhhw_lists.cpp.
+// at the position it is given (-1 none). The terms are the functions of lhhw_lists.cpp and
+// parts/rate_lists.h.
 #pragma once
 
 #include "frame/model/list_members.h"

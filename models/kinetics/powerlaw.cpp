@@ -11,18 +11,18 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
     assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
-    for (int r : Each(REACTIONS)) assign(TOTERM(r), "No", 12);
-    for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 13);
-    assign(RTOL, 1e-09, 14);
-    // The kinetic constants are the user's: fixed, at their given values.
-    for (int r : Each(REACTIONS)) assign(ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, 15);
-    for (int r : Each(REACTIONS)) assign(PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, 16);
+    kinetics::AssignRateConstants(assign, *this,
+                                  {.referenceTerm = 12,
+                                   .userHeat = 13,
+                                   .tolerance = 14,
+                                   .activationEnergies = 15,
+                                   .preExponentials = 16,
+                                   .coefficients = {.fix = 17, .value = 18},
+                                   .temperatureExponents = {.fix = 19, .value = 20},
+                                   .referenceTemperatures = {.fix = 21, .value = 22},
+                                   .upper = 23,
+                                   .lower = 24});
     EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, COEF), 0, {.fix = 17, .value = 18});
-    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TEMP_EXP), 0, {.fix = 19, .value = 20});
-    kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, TO), 0, {.fix = 21, .value = 22});
-    for (int r : Each(REACTIONS)) assign(TO(r).UPPER(), (*T_MAX).Real(), 23);
-    for (int r : Each(REACTIONS)) assign(TO(r).LOWER(), (*T_MIN).Real(), 24);
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(components, REACTIONS, EXPONENT), 0, {.fix = 25, .value = 26});
     kestrel::TemperatureRange(assign, *this, T, {.upper = 27, .lower = 28});
     const auto heats = kinetics::HeatsOfReaction::Of(*this);
@@ -68,25 +68,21 @@ void EQL_POWERLAW::Equations(Walk& w) {
         }
     }
 
-    w.Group(3);
-    const auto totals = kinetics::RateTotals::Of(*this);
-    kinetics::ComponentRates(w, totals, "EQL_Eqn11", [&](const char* c, int r) { return RATEP(r) * COEF(c, r); });
-    w.Group(4);
     constexpr int kLiquidEnthalpiesSite = 144917400;
     constexpr int kVapourEnthalpiesSite = 144917528;
-    kinetics::HeatOfReaction(w, kinetics::HeatsOfReaction::Of(*this),
-                             {.liquidEnthalpies = "EQL_Eqn12",
-                              .liquidSite = kLiquidEnthalpiesSite,
-                              .vapourEnthalpies = "EQL_Eqn13",
-                              .vapourSite = kVapourEnthalpiesSite,
-                              .vapourReaction = "EQL_Eqn14",
-                              .liquidReaction = "EQL_Eqn15",
-                              .notByUser = "EQL_Eqn16",
-                              .fromProperties = "EQL_Eqn17",
-                              .byUser = "EQL_Eqn18"});
-    w.Group(5);
-    kinetics::Duty(
-        w, totals, "EQL_Eqn19", [&](int r) -> auto& { return RATEP(r); });
+    kinetics::RateOutcomes(
+        w, *this, [&](const char* c, int r) { return RATEP(r) * COEF(c, r); }, [&](int r) -> auto& { return RATEP(r); },
+        {.componentRates = "EQL_Eqn11",
+         .heats = {.liquidEnthalpies = "EQL_Eqn12",
+                   .liquidSite = kLiquidEnthalpiesSite,
+                   .vapourEnthalpies = "EQL_Eqn13",
+                   .vapourSite = kVapourEnthalpiesSite,
+                   .vapourReaction = "EQL_Eqn14",
+                   .liquidReaction = "EQL_Eqn15",
+                   .notByUser = "EQL_Eqn16",
+                   .fromProperties = "EQL_Eqn17",
+                   .byUser = "EQL_Eqn18"},
+         .duty = "EQL_Eqn19"});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_POWERLAW, EQL_GENERICMODEL, "Model POWERLAW\tV8.0")

@@ -1,7 +1,5 @@
 #include "models/kinetics/userreaction.h"
 
-#include <type_traits>
-
 #include "frame/model/assignment_helpers.h"
 #include "models/kinetics/parts/rate_frame.h"
 #include "procedures/kinetics.h"
@@ -13,14 +11,10 @@ using kestrel::YesNo;
 
 // ---- option types ----
 
-EQL_MODELTYPE_USERREACTION::EQL_MODELTYPE_USERREACTION(bool init) : OptionType(init) {}
-EQL_MODELTYPE_USERREACTION::~EQL_MODELTYPE_USERREACTION() = default;
-EQL_COOLTYPEOPT_USERREACTION::EQL_COOLTYPEOPT_USERREACTION(bool init) : OptionType(init) {}
-EQL_COOLTYPEOPT_USERREACTION::~EQL_COOLTYPEOPT_USERREACTION() = default;
-EQL_HOLDUPBASIS_USERREACTION::EQL_HOLDUPBASIS_USERREACTION(bool init) : IntegerOptionType(init) {}
-EQL_HOLDUPBASIS_USERREACTION::~EQL_HOLDUPBASIS_USERREACTION() = default;
-EQL_RPHASETYP_USERREACTION::EQL_RPHASETYP_USERREACTION(bool init) : IntegerOptionType(init) {}
-EQL_RPHASETYP_USERREACTION::~EQL_RPHASETYP_USERREACTION() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_MODELTYPE_USERREACTION)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_COOLTYPEOPT_USERREACTION)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_HOLDUPBASIS_USERREACTION)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_RPHASETYP_USERREACTION)
 
 KESTREL_HOLDERS(EQL_MODELTYPE_USERREACTION)
 KESTREL_HOLDERS(EQL_COOLTYPEOPT_USERREACTION)
@@ -118,27 +112,15 @@ struct UserReactionOptions {
 
 // The stirred-tank routine: one that flashes of its own, or one for the phases present.
 void StirredTankRoutine(Walk& w, EQL_USERREACTION& m, const kinetics::UserKinetics& user, Phases phases) {
-    auto tank = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
-        using Binding = typename decltype(binding)::type;
-        kinetics::UserRoutine<Binding>(w, user, name, site, [&](auto& b) { TankArguments(b, m, user, phaseCode, further); });
-    };
-    if (m.DOFLASH.Logical()) {
-        tank(std::type_identity<EQLProc_PRKUSR>{}, "EQL_Eqn1", kFlashTankSite, false, {});
-        return;
-    }
-    switch (phases) {
-        case Phases::VaporOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn2", kVapourTankSite, true, {}); break;
-        case Phases::LiquidOnly: tank(std::type_identity<EQLProc_PRKUSR1>{}, "EQL_Eqn3", kLiquidTankSite, true, {}); break;
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid: tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn4", kTwoLiquidTankSite, true, {&m.X1, &m.X2}); break;
-        case Phases::VaporLiquid: tank(std::type_identity<EQLProc_PRKUSR2>{}, "EQL_Eqn5", kVapourLiquidTankSite, true, {&m.Y, &m.X}); break;
-        case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-            tank(std::type_identity<EQLProc_PRKUSR3>{}, "EQL_Eqn6", kThreePhaseTankSite, true, {&m.Y, &m.X1, &m.X2});
-            break;
-        case Phases::SolidOnly:
-        case Phases::Other: break;  // no phase set: no routine
-    }
+    kinetics::PhaseRoutine<EQLProc_PRKUSR, EQLProc_PRKUSR1, EQLProc_PRKUSR2, EQLProc_PRKUSR3>(
+        w, user, m.DOFLASH.Logical(), phases,
+        {.flash = {.name = "EQL_Eqn1", .site = kFlashTankSite},
+         .vapour = {.name = "EQL_Eqn2", .site = kVapourTankSite},
+         .liquid = {.name = "EQL_Eqn3", .site = kLiquidTankSite},
+         .twoLiquids = {.name = "EQL_Eqn4", .site = kTwoLiquidTankSite},
+         .vapourLiquid = {.name = "EQL_Eqn5", .site = kVapourLiquidTankSite},
+         .threePhase = {.name = "EQL_Eqn6", .site = kThreePhaseTankSite}},
+        [&](auto& b, bool phaseCode, kinetics::Compositions further) { TankArguments(b, m, user, phaseCode, further); });
 }
 
 }  // namespace
@@ -179,17 +161,8 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     switch (ChooseBlock(MODTYPE)) {
         case Block::StirredTank:
             if (DOFLASH.Logical()) break;
-            switch (kestrel::ChoosePhases(VALIDPHASES)) {
-                case Phases::VaporOnly: assign(IVALIDPHASES, 1, 35); break;
-                case Phases::LiquidOnly: assign(IVALIDPHASES, 2, 36); break;
-                case Phases::LiquidFreeWater:
-                case Phases::LiquidLiquid: assign(IVALIDPHASES, 3, 37); break;
-                case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 38); break;
-                case Phases::VaporLiquidLiquid:
-                case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 39); break;
-                case Phases::SolidOnly:
-                case Phases::Other: break;  // no phase set: no code
-            }
+            kinetics::AssignPhaseCode(assign, user, kestrel::ChoosePhases(VALIDPHASES),
+                                      {.vapour = 35, .liquid = 36, .twoLiquids = 37, .vapourLiquid = 38, .threePhase = 39});
             break;
         case Block::PlugFlow:
         case Block::ColumnStage: break;  // their routines take no phase code from here

@@ -20,41 +20,19 @@ enum class Block { ColumnStage, StirredTank, PlugFlow, Other };
 }  // namespace kestrel::kinetics
 
 // The kind of block the kinetics serve: "QEVTORN", "VAKTO" (the default) or "ZVENNA".
-class KESTREL_API EQL_MODELTYPE_USERREACTION : public kestrel::OptionType<EQL_MODELTYPE_USERREACTION, EQL_STRINGPARAMETER> {
-public:
-    using Block = kestrel::kinetics::Block;
-    static constexpr const char* kDefault = "VAKTO";
-    static constexpr kestrel::OptionText<Block> kTexts[] = {
-        {"QEVTORN", Block::ColumnStage}, {"VAKTO", Block::StirredTank}, {"ZVENNA", Block::PlugFlow}};
-    explicit EQL_MODELTYPE_USERREACTION(bool init = true);
-    ~EQL_MODELTYPE_USERREACTION() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_MODELTYPE_USERREACTION, "VAKTO", kestrel::kinetics::Block,
+                          {{"QEVTORN", kestrel::kinetics::Block::ColumnStage},
+                           {"VAKTO", kestrel::kinetics::Block::StirredTank},
+                           {"ZVENNA", kestrel::kinetics::Block::PlugFlow}});
 
 // The cooling type of a plug-flow block; carried, not read.
-class KESTREL_API EQL_COOLTYPEOPT_USERREACTION : public kestrel::OptionType<EQL_COOLTYPEOPT_USERREACTION, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Adiabatic";
-    static constexpr const char* kValid = "Adiabatic\"Co-Cool\"Counter-Cool\"TCool-Spec\"";
-    explicit EQL_COOLTYPEOPT_USERREACTION(bool init = true);
-    ~EQL_COOLTYPEOPT_USERREACTION() override;
-};
+KESTREL_OPTION_TYPE(EQL_COOLTYPEOPT_USERREACTION, "Adiabatic", "Adiabatic\"Co-Cool\"Counter-Cool\"TCool-Spec\"");
 
 // On which basis a stage holdup is given to the column-stage routine: 1 volume, 2 mass, 3 moles.
-class KESTREL_API EQL_HOLDUPBASIS_USERREACTION : public kestrel::IntegerOptionType<EQL_HOLDUPBASIS_USERREACTION> {
-public:
-    static constexpr int kDefault = 1;
-    static constexpr const char* kValid = "1\":3\"";
-    explicit EQL_HOLDUPBASIS_USERREACTION(bool init = true);
-    ~EQL_HOLDUPBASIS_USERREACTION() override;
-};
+KESTREL_INTEGER_OPTION_TYPE(EQL_HOLDUPBASIS_USERREACTION, 1, "1\":3\"");
 
 // The reactor phase type handed to the routines, 1 to 3; the integer parameter's own default.
-class KESTREL_API EQL_RPHASETYP_USERREACTION : public kestrel::IntegerOptionType<EQL_RPHASETYP_USERREACTION> {
-public:
-    static constexpr const char* kValid = "1\":3\"";
-    explicit EQL_RPHASETYP_USERREACTION(bool init = true);
-    ~EQL_RPHASETYP_USERREACTION() override;
-};
+KESTREL_INTEGER_OPTION_TYPE(EQL_RPHASETYP_USERREACTION, KESTREL_BASE_DEFAULT, "1\":3\"");
 
 #define EQL_USERREACTION_MEMBERS(ROW) \
     ROW(GLOBAL, P_STD, EQL_REALPARAMETER, 1) \

@@ -3,22 +3,17 @@
 #include "models/kinetics/userreaction_lists.h"
 
 #include "frame/model/list_walk.h"
+#include "models/kinetics/parts/rate_lists.h"
 #include "models/kinetics/userreaction.h"
 
 namespace {
 
 using Kinetics = EQL_USERREACTION;
 namespace lists = kestrel::lists;
+using kestrel::kinetics::LiquidHeatOfReaction;
+using kestrel::kinetics::VapourHeatOfReaction;
 
 double Rates(Kinetics& m, EQL_IntegerSetIter&) { return lists::Sum(*m.ComponentList(), m.RATE); }
-
-double VapourHeatOfReaction(Kinetics& m, EQL_IntegerSetIter& j) {
-    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, j.Integer()).Real() * m.HV(c).Real(); });
-}
-
-double LiquidHeatOfReaction(Kinetics& m, EQL_IntegerSetIter& j) {
-    return lists::Sum(*m.ComponentList(), [&](const char* c) { return m.COEF(c, j.Integer()).Real() * m.HL(c).Real(); });
-}
 
 double Duty(Kinetics& m) {
     return lists::Sum(m.REACTIONS, [&](int j) { return m.QH(j).Real() * m.RATEU(j).Real(); });

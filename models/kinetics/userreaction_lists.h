@@ -4,7 +4,8 @@
 //
 // One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
 // arguments, SUM_I a sum inside a loop over the reactions whose current reaction j the term may read
-// (the first does not). The terms are the functions of userreaction_lists.cpp.
+// (the first does not). The terms are the functions of userreaction_lists.cpp and
+// parts/rate_lists.h.
 #pragma once
 
 #include "frame/model/list_members.h"

@@ -1,7 +1,5 @@
 #include "models/kinetics/zvenna_userreaction.h"
 
-#include <type_traits>
-
 #include "frame/model/assignment_helpers.h"
 #include "models/common/cooling.h"
 #include "models/kinetics/parts/rate_frame.h"
@@ -13,8 +11,7 @@ using kestrel::ChooseCooling;
 using kestrel::Cooling;
 using kestrel::Phases;
 
-EQL_RPHASETYP_ZVENNA_USERREACTION::EQL_RPHASETYP_ZVENNA_USERREACTION(bool init) : IntegerOptionType(init) {}
-EQL_RPHASETYP_ZVENNA_USERREACTION::~EQL_RPHASETYP_ZVENNA_USERREACTION() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 KESTREL_HOLDERS(EQL_RPHASETYP_ZVENNA_USERREACTION)
 
 namespace {
@@ -61,17 +58,8 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
         case Cooling::Other: break;  // the routines know no code for these
     }
     if (!DOFLASH.Logical()) {
-        switch (ZvennaOptions::Of(*this).phases) {
-            case Phases::VaporOnly: assign(IVALIDPHASES, 1, 27); break;
-            case Phases::LiquidOnly: assign(IVALIDPHASES, 2, 28); break;
-            case Phases::LiquidFreeWater:
-            case Phases::LiquidLiquid: assign(IVALIDPHASES, 3, 29); break;
-            case Phases::VaporLiquid: assign(IVALIDPHASES, 4, 30); break;
-            case Phases::VaporLiquidLiquid:
-            case Phases::VaporLiquidFreeWater: assign(IVALIDPHASES, 5, 31); break;
-            case Phases::SolidOnly:
-            case Phases::Other: break;  // no phase set: no code
-        }
+        kinetics::AssignPhaseCode(assign, user, ZvennaOptions::Of(*this).phases,
+                                  {.vapour = 27, .liquid = 28, .twoLiquids = 29, .vapourLiquid = 30, .threePhase = 31});
     }
 
     kinetics::WorkVectorSets(assign, user, 1, kSets);
@@ -82,35 +70,23 @@ void EQL_ZVENNA_USERREACTION::Equations(Walk& w) {
     // The routine gives the rates per unit length.
     w.Group(1);
     const auto user = kinetics::UserKinetics::Of(*this);
-    auto routine = [&](auto binding, const char* name, int site, bool phaseCode, kinetics::Compositions further) {
-        using Binding = typename decltype(binding)::type;
-        kinetics::UserRoutine<Binding>(w, user, name, site,
-                                       [&](auto& b) { kinetics::PlugFlowArguments(b, user, TL, phaseCode, further, RATE_L); });
-    };
     constexpr int kFlashSite = 144943576;
     constexpr int kVapourSite = 144943832;
     constexpr int kLiquidSite = 144944088;
     constexpr int kTwoLiquidsSite = 144944344;
     constexpr int kVapourLiquidSite = 144944600;
     constexpr int kVapourTwoLiquidsSite = 144944856;
-    // "Liquid-Liquid" is served like "Liquid-FreeWater", with two liquid compositions.
-    if (DOFLASH.Logical()) {
-        routine(std::type_identity<EQLProc_PZVUSR>{}, "EQL_Eqn1", kFlashSite, false, {});
-    } else {
-        switch (ZvennaOptions::Of(*this).phases) {
-            case Phases::VaporOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn2", kVapourSite, true, {}); break;
-            case Phases::LiquidOnly: routine(std::type_identity<EQLProc_PZVUSR1>{}, "EQL_Eqn3", kLiquidSite, true, {}); break;
-            case Phases::LiquidFreeWater:
-            case Phases::LiquidLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn4", kTwoLiquidsSite, true, {&X1, &X2}); break;
-            case Phases::VaporLiquid: routine(std::type_identity<EQLProc_PZVUSR2>{}, "EQL_Eqn5", kVapourLiquidSite, true, {&Y, &X}); break;
-            case Phases::VaporLiquidLiquid:
-            case Phases::VaporLiquidFreeWater:
-                routine(std::type_identity<EQLProc_PZVUSR3>{}, "EQL_Eqn6", kVapourTwoLiquidsSite, true, {&Y, &X1, &X2});
-                break;
-            case Phases::SolidOnly:
-            case Phases::Other: break;  // no phase set: no routine
-        }
-    }
+    kinetics::PhaseRoutine<EQLProc_PZVUSR, EQLProc_PZVUSR1, EQLProc_PZVUSR2, EQLProc_PZVUSR3>(
+        w, user, DOFLASH.Logical(), ZvennaOptions::Of(*this).phases,
+        {.flash = {.name = "EQL_Eqn1", .site = kFlashSite},
+         .vapour = {.name = "EQL_Eqn2", .site = kVapourSite},
+         .liquid = {.name = "EQL_Eqn3", .site = kLiquidSite},
+         .twoLiquids = {.name = "EQL_Eqn4", .site = kTwoLiquidsSite},
+         .vapourLiquid = {.name = "EQL_Eqn5", .site = kVapourLiquidSite},
+         .threePhase = {.name = "EQL_Eqn6", .site = kVapourTwoLiquidsSite}},
+        [&](auto& b, bool phaseCode, kinetics::Compositions further) {
+            kinetics::PlugFlowArguments(b, user, TL, phaseCode, further, RATE_L);
+        });
 
     // Per unit reaction volume: over the cross-section of all tubes, NTUBE * PI * DIAM^2 / 4.
     w.Group(2);

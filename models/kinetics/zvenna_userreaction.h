@@ -12,12 +12,7 @@
 #include "models/kinetics/parts/user_kinetics.h"
 
 // The reactor phase type handed to the routines, 1 to 3.
-class KESTREL_API EQL_RPHASETYP_ZVENNA_USERREACTION : public kestrel::IntegerOptionType<EQL_RPHASETYP_ZVENNA_USERREACTION> {
-public:
-    static constexpr const char* kValid = "1\":3\"";
-    explicit EQL_RPHASETYP_ZVENNA_USERREACTION(bool init = true);
-    ~EQL_RPHASETYP_ZVENNA_USERREACTION() override;
-};
+KESTREL_INTEGER_OPTION_TYPE(EQL_RPHASETYP_ZVENNA_USERREACTION, KESTREL_BASE_DEFAULT, "1\":3\"");
 
 #define EQL_ZVENNA_USERREACTION_MEMBERS(ROW) \
     ROW(GLOBAL, PI, EQL_REALPARAMETER, 1) \

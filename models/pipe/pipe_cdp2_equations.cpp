@@ -74,8 +74,10 @@ LumpedPipe Lumped(Pipe& m) { return LumpedPipe::Of(m, m.IN_F_F); }
 // Groups 1 to 148: the ties of the chosen inlet and outlet property models to the pipe's end values,
 // each equation in the group of its number; the inlet model's ties first, then the outlet model's.
 // Compositions are tied over the components of the model's list that the pipe's list holds too.
-void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    // groups 1 to 15: the vapour models at both ends and the liquid model at the inlet
+
+// Groups 1 to 20: the vapour models at both ends, the liquid model at the inlet (groups 1 to 15) and
+// the liquid model at the outlet.
+void SinglePhaseModels(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::pipe::VapourAndInletLiquidTies(w, m, o.phases == Phases::VaporOnly, o.phases == Phases::LiquidOnly);
     kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.phases == Phases::LiquidOnly, [&](EQL_PROPS_LIQUID& p) {
         Tie tie(w, p, m);
@@ -85,6 +87,10 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(19, "EQL_Eqn19", p.HL, m.H_OUT);
         tie(20, "EQL_Eqn20", p.RHOL, m.RHOL_OUT);
     });
+}
+
+// Groups 21 to 47: the liquid and free-water models.
+void FreeWaterLiquidModels(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, o.phases == Phases::LiquidFreeWater, [&](EQL_PROPS_LWE& p) {
         Tie tie(w, p, m);
         tie(21, "EQL_Eqn21", p.T, m.T_IN);
@@ -118,6 +124,10 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(46, "EQL_Eqn46", p.MWL1, m.MWL1_OUT);
         tie(47, "EQL_Eqn47", p.MWL2, m.MWL2_OUT);
     });
+}
+
+// Groups 48 to 74: the two-phase flashes.
+void TwoPhaseModels(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, o.phases == Phases::VaporLiquid, [&](EQL_PROPS_FLASH2& p) {
         Tie tie(w, p, m);
         tie(48, "EQL_Eqn48", p.T, m.T_IN);
@@ -151,6 +161,10 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(73, "EQL_Eqn73", p.MWL, m.MWL_OUT);
         tie(74, "EQL_Eqn74", p.MWV, m.MWV_OUT);
     });
+}
+
+// Groups 75 to 111: the free-water flashes.
+void FreeWaterFlashModels(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, o.phases == Phases::VaporLiquidFreeWater, [&](EQL_PROPS_FLASH2W& p) {
         Tie tie(w, p, m);
         tie(75, "EQL_Eqn75", p.T, m.T_IN);
@@ -194,6 +208,10 @@ void PropertyModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
         tie(110, "EQL_Eqn110", p.MWL1, m.MWL1_OUT);
         tie(111, "EQL_Eqn111", p.MWL2, m.MWL2_OUT);
     });
+}
+
+// Groups 112 to 148: the three-phase flashes.
+void ThreePhaseModels(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, o.phases == Phases::VaporLiquidLiquid, [&](EQL_PROPS_FLASH3& p) {
         Tie tie(w, p, m);
         tie(112, "EQL_Eqn112", p.T, m.T_IN);
@@ -312,8 +330,7 @@ void PlugFlowDelay(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     if (!o.Delay()) return;
     w.Group(159);
     kestrel::pipe::PlugFlowDelay(w, Lumped(m),
-                                 {.solutionMode = "EQL_Eqn189",
-                                  .solutionModeSite = kSolutionModeSite,
+                                 {.solutionMode = {.name = "EQL_Eqn189", .site = kSolutionModeSite},
                                   .flowIf = "EQL_If7",
                                   .flowMagnitude = "EQL_Eqn190",
                                   .flowFloor = "EQL_Eqn191",
@@ -433,15 +450,7 @@ void TransportProperties(Walk& w, Pipe& m, const PipeCdp2Options& o) {
 // The hydraulics' view of the pipe: its own end variables stand for the streams'.
 kestrel::pipe::LumpedPipeHydraulics Hydraulics(Pipe& m, const kestrel::pipe::LumpedPipeStates& s,
                                                const kestrel::pipe::LumpedPipeCompositions& c) {
-    return {.s = s,
-            .c = c,
-            .VEL_IN = m.VEL_IN,
-            .VEL = m.VEL,
-            .DIAM = *m.DIAM,
-            .CERO_VEL = *m.CERO_VEL,
-            .IN_F_F = m.IN_F_F,
-            .IN_F_P = m.IN_F_P,
-            .OUT_P_P = m.OUT_P_P};
+    return kestrel::pipe::LumpedPipeHydraulics::Of(m, s, c, {.IN_F_F = m.IN_F_F, .IN_F_P = m.IN_F_P, .OUT_P_P = m.OUT_P_P});
 }
 
 // Groups 172 to 201: the Reynolds numbers, the friction factors and the ties to the two
@@ -453,10 +462,8 @@ void FrictionAndPressureDropElements(Walk& w, Pipe& m, const PipeCdp2Options& o)
     kestrel::pipe::Friction(w, Hydraulics(m, s, c), 172,
                             {.reynoldsIn = "EQL_Eqn292",
                              .reynoldsOut = "EQL_Eqn293",
-                             .frictionIn = "EQL_Eqn294",
-                             .frictionInSite = kInletFrictionSite,
-                             .frictionOut = "EQL_Eqn295",
-                             .frictionOutSite = kOutletFrictionSite});
+                             .frictionIn = {.name = "EQL_Eqn294", .site = kInletFrictionSite},
+                             .frictionOut = {.name = "EQL_Eqn295", .site = kOutletFrictionSite}});
     // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state; a
     // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
     EQL_PIPEPRESCALC& in = m.PCALC(1);
@@ -522,23 +529,14 @@ void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     kestrel::pipe::PressureDropAndErosion(w, Hydraulics(m, s, c), o.reverseFlow, o.pressureDriven, 202,
                                           {.ports = "EQL_Eqn334",
                                            .totalsIf = "EQL_If40",
-                                           .forwardTotalIn = "EQL_Eqn335",
-                                           .forwardTotalOut = "EQL_Eqn336",
-                                           .reverseTotalIn = "EQL_Eqn337",
-                                           .reverseTotalOut = "EQL_Eqn338",
-                                           .totalIn = "EQL_Eqn339",
-                                           .totalOut = "EQL_Eqn340",
+                                           .forwardTotals = {.in = "EQL_Eqn335", .out = "EQL_Eqn336"},
+                                           .reverseTotals = {.in = "EQL_Eqn337", .out = "EQL_Eqn338"},
+                                           .totals = {.in = "EQL_Eqn339", .out = "EQL_Eqn340"},
                                            .mean = "EQL_Eqn341",
                                            .partsIf = "EQL_If42",
-                                           .forwardFR = "EQL_Eqn342",
-                                           .forwardACC = "EQL_Eqn343",
-                                           .forwardELV = "EQL_Eqn344",
-                                           .reverseFR = "EQL_Eqn345",
-                                           .reverseACC = "EQL_Eqn346",
-                                           .reverseELV = "EQL_Eqn347",
-                                           .FR = "EQL_Eqn348",
-                                           .ACC = "EQL_Eqn349",
-                                           .ELV = "EQL_Eqn350",
+                                           .forwardParts = {.FR = "EQL_Eqn342", .ACC = "EQL_Eqn343", .ELV = "EQL_Eqn344"},
+                                           .reverseParts = {.FR = "EQL_Eqn345", .ACC = "EQL_Eqn346", .ELV = "EQL_Eqn347"},
+                                           .parts = {.FR = "EQL_Eqn348", .ACC = "EQL_Eqn349", .ELV = "EQL_Eqn350"},
                                            .reverseTie = "EQL_Eqn351",
                                            .elevationIf = "EQL_If45",
                                            .drivenTie = "EQL_Eqn352",
@@ -548,143 +546,118 @@ void PressureDropTotals(Walk& w, Pipe& m, const PipeCdp2Options& o) {
                                            .erosion = "EQL_Eqn356"});
 }
 
-// Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
-// attribute transport (with or without the delay), the polymer liquid properties and the ties of the
-// property models' polymer members.
-void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
-    using kestrel::pipe::PolymerEndNames;
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const auto p = kestrel::pipe::LumpedPipePolymer::Of(m);
-    const auto s = kestrel::pipe::LumpedPipeStates::Of(m);
-    const auto c = kestrel::pipe::LumpedPipeCompositions::Of(m);
-    w.Group(209);
-    kestrel::pipe::PolymerMolarWeights(w, comps, p, "EQL_Eqn357", kMolarWeightsSite);
-    kestrel::pipe::PolymerAttributeTransport(w, comps, p, s, o.reverseFlow, o.Delay(),
-                                             {.inletZero = "EQL_Eqn358",
-                                              .inletFlows = "EQL_Eqn359",
-                                              .inletSecond = "EQL_Eqn360",
-                                              .outletZero = "EQL_Eqn361",
-                                              .outletFlows = "EQL_Eqn362",
-                                              .outletSecond = "EQL_Eqn363",
-                                              .delayZero = "EQL_Eqn364",
-                                              .delayFlows = "EQL_Eqn365",
-                                              .delaySecond = "EQL_Eqn366",
-                                              .delayedZero = "EQL_Eqn367",
-                                              .delayedFlows = "EQL_Eqn368",
-                                              .delayedSecond = "EQL_Eqn369",
-                                              .zero = "EQL_Eqn370",
-                                              .flows = "EQL_Eqn371",
-                                              .second = "EQL_Eqn372",
-                                              .nonPolymer = "EQL_Eqn373",
-                                              .polymer = "EQL_Eqn374"});
-    kestrel::pipe::PolymerLiquidProperties(w, comps, p, s, c, o.phases,
-                                           {.mixture = {.viscosityIn = "EQL_Eqn375",
-                                                        .viscosityInSite = kInletPolymerViscositySite,
-                                                        .viscosityOut = "EQL_Eqn376",
-                                                        .viscosityOutSite = kOutletPolymerViscositySite,
-                                                        .in = {.surface = "EQL_Eqn377",
-                                                               .surfaceSite = kInletNonPolymerSurfaceTensionSite,
-                                                               .density = "EQL_Eqn378",
-                                                               .densitySite = kInletPolymerDensitySite,
-                                                               .copy = "EQL_Eqn379",
-                                                               .zero = "EQL_Eqn380",
-                                                               .polymer = "EQL_Eqn381",
-                                                               .weight = "EQL_Eqn382",
-                                                               .mixing = "EQL_Eqn383"},
-                                                        .out = {.surface = "EQL_Eqn384",
-                                                                .surfaceSite = kOutletNonPolymerSurfaceTensionSite,
-                                                                .density = "EQL_Eqn385",
-                                                                .densitySite = kOutletPolymerDensitySite,
-                                                                .copy = "EQL_Eqn386",
-                                                                .zero = "EQL_Eqn387",
-                                                                .polymer = "EQL_Eqn388",
-                                                                .weight = "EQL_Eqn389",
-                                                                .mixing = "EQL_Eqn390"}},
-                                            .liquid = {.viscosityIn = "EQL_Eqn391",
-                                                       .viscosityInSite = kInletPolymerLiquidViscositySite,
-                                                       .viscosityOut = "EQL_Eqn392",
-                                                       .viscosityOutSite = kOutletPolymerLiquidViscositySite,
-                                                       .in = {.surface = "EQL_Eqn393",
-                                                              .surfaceSite = kInletNonPolymerLiquidSurfaceTensionSite,
-                                                              .density = "EQL_Eqn394",
-                                                              .densitySite = kInletPolymerLiquidDensitySite,
-                                                              .copy = "EQL_Eqn395",
-                                                              .zero = "EQL_Eqn396",
-                                                              .polymer = "EQL_Eqn397",
-                                                              .weight = "EQL_Eqn398",
-                                                              .mixing = "EQL_Eqn399"},
-                                                       .out = {.surface = "EQL_Eqn400",
-                                                               .surfaceSite = kOutletNonPolymerLiquidSurfaceTensionSite,
-                                                               .density = "EQL_Eqn401",
-                                                               .densitySite = kOutletPolymerLiquidDensitySite,
-                                                               .copy = "EQL_Eqn402",
-                                                               .zero = "EQL_Eqn403",
-                                                               .polymer = "EQL_Eqn404",
-                                                               .weight = "EQL_Eqn405",
-                                                               .mixing = "EQL_Eqn406"}}});
+// Group 209's names and call sites before the property models' polymer ties: the component molar
+// weights, the polymer attribute transport (with or without the delay) and the polymer liquid
+// properties.
+constexpr kestrel::pipe::PolymerGroupNames kPolymerGroup = {
+    .molarWeights = {.name = "EQL_Eqn357", .site = kMolarWeightsSite},
+    .transport = {.inlet = {.zero = "EQL_Eqn358", .flows = "EQL_Eqn359", .second = "EQL_Eqn360"},
+                  .outlet = {.zero = "EQL_Eqn361", .flows = "EQL_Eqn362", .second = "EQL_Eqn363"},
+                  .delay = {.zero = "EQL_Eqn364", .flows = "EQL_Eqn365", .second = "EQL_Eqn366"},
+                  .delayed = {.zero = "EQL_Eqn367", .flows = "EQL_Eqn368", .second = "EQL_Eqn369"},
+                  .plain = {.zero = "EQL_Eqn370", .flows = "EQL_Eqn371", .second = "EQL_Eqn372"},
+                  .nonPolymer = "EQL_Eqn373",
+                  .polymer = "EQL_Eqn374"},
+    .liquid = {.mixture = {.viscosityIn = {.name = "EQL_Eqn375", .site = kInletPolymerViscositySite},
+                           .viscosityOut = {.name = "EQL_Eqn376", .site = kOutletPolymerViscositySite},
+                           .in = {.surface = {.name = "EQL_Eqn377", .site = kInletNonPolymerSurfaceTensionSite},
+                                  .density = {.name = "EQL_Eqn378", .site = kInletPolymerDensitySite},
+                                  .copy = "EQL_Eqn379",
+                                  .zero = "EQL_Eqn380",
+                                  .polymer = "EQL_Eqn381",
+                                  .weight = "EQL_Eqn382",
+                                  .mixing = "EQL_Eqn383"},
+                           .out = {.surface = {.name = "EQL_Eqn384", .site = kOutletNonPolymerSurfaceTensionSite},
+                                   .density = {.name = "EQL_Eqn385", .site = kOutletPolymerDensitySite},
+                                   .copy = "EQL_Eqn386",
+                                   .zero = "EQL_Eqn387",
+                                   .polymer = "EQL_Eqn388",
+                                   .weight = "EQL_Eqn389",
+                                   .mixing = "EQL_Eqn390"}},
+               .liquid = {.viscosityIn = {.name = "EQL_Eqn391", .site = kInletPolymerLiquidViscositySite},
+                          .viscosityOut = {.name = "EQL_Eqn392", .site = kOutletPolymerLiquidViscositySite},
+                          .in = {.surface = {.name = "EQL_Eqn393", .site = kInletNonPolymerLiquidSurfaceTensionSite},
+                                 .density = {.name = "EQL_Eqn394", .site = kInletPolymerLiquidDensitySite},
+                                 .copy = "EQL_Eqn395",
+                                 .zero = "EQL_Eqn396",
+                                 .polymer = "EQL_Eqn397",
+                                 .weight = "EQL_Eqn398",
+                                 .mixing = "EQL_Eqn399"},
+                          .out = {.surface = {.name = "EQL_Eqn400", .site = kOutletNonPolymerLiquidSurfaceTensionSite},
+                                  .density = {.name = "EQL_Eqn401", .site = kOutletPolymerLiquidDensitySite},
+                                  .copy = "EQL_Eqn402",
+                                  .zero = "EQL_Eqn403",
+                                  .polymer = "EQL_Eqn404",
+                                  .weight = "EQL_Eqn405",
+                                  .mixing = "EQL_Eqn406"}}},
+};
+
+// The polymer members of the chosen inlet and outlet property models tied to the pipe's end
+// attributes, in group 209.
+void PolymerModelTies(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     switch (o.phases) {
         case Phases::LiquidOnly:
             kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
                 kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
-                    Tie tie(w, in, m);
-                    tie(209, "EQL_Eqn407", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(209, "EQL_Eqn408", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(209, "EQL_Eqn409", in.SMOM, m.SMOMC_IN);
-                    tie(209, "EQL_Eqn410", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(209, "EQL_Eqn411", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(209, "EQL_Eqn412", out.SMOM, m.SMOMC_OUT);
+                    const auto tie = Tie(w, in, m).Run(209);
+                    tie("EQL_Eqn407", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn408", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn409", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn410", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn411", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn412", out.SMOM, m.SMOMC_OUT);
                 });
             });
             break;
         case Phases::LiquidFreeWater:
             kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
                 kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
-                    Tie tie(w, in, m);
-                    tie(209, "EQL_Eqn413", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(209, "EQL_Eqn414", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(209, "EQL_Eqn415", in.SMOM, m.SMOMC_IN);
-                    tie(209, "EQL_Eqn416", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(209, "EQL_Eqn417", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(209, "EQL_Eqn418", out.SMOM, m.SMOMC_OUT);
+                    const auto tie = Tie(w, in, m).Run(209);
+                    tie("EQL_Eqn413", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn414", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn415", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn416", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn417", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn418", out.SMOM, m.SMOMC_OUT);
                 });
             });
             break;
         case Phases::VaporLiquid:
             kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
                 kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
-                    Tie tie(w, in, m);
-                    tie(209, "EQL_Eqn419", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(209, "EQL_Eqn420", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(209, "EQL_Eqn421", in.SMOM, m.SMOMC_IN);
-                    tie(209, "EQL_Eqn422", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(209, "EQL_Eqn423", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(209, "EQL_Eqn424", out.SMOM, m.SMOMC_OUT);
+                    const auto tie = Tie(w, in, m).Run(209);
+                    tie("EQL_Eqn419", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn420", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn421", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn422", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn423", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn424", out.SMOM, m.SMOMC_OUT);
                 });
             });
             break;
         case Phases::VaporLiquidFreeWater:
             kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
                 kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
-                    Tie tie(w, in, m);
-                    tie(209, "EQL_Eqn425", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(209, "EQL_Eqn426", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(209, "EQL_Eqn427", in.SMOM, m.SMOMC_IN);
-                    tie(209, "EQL_Eqn428", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(209, "EQL_Eqn429", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(209, "EQL_Eqn430", out.SMOM, m.SMOMC_OUT);
+                    const auto tie = Tie(w, in, m).Run(209);
+                    tie("EQL_Eqn425", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn426", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn427", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn428", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn429", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn430", out.SMOM, m.SMOMC_OUT);
                 });
             });
             break;
         case Phases::VaporLiquidLiquid:
             kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
                 kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
-                    Tie tie(w, in, m);
-                    tie(209, "EQL_Eqn431", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(209, "EQL_Eqn432", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(209, "EQL_Eqn433", in.SMOM, m.SMOMC_IN);
-                    tie(209, "EQL_Eqn434", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(209, "EQL_Eqn435", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(209, "EQL_Eqn436", out.SMOM, m.SMOMC_OUT);
+                    const auto tie = Tie(w, in, m).Run(209);
+                    tie("EQL_Eqn431", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn432", Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn433", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn434", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn435", Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn436", out.SMOM, m.SMOMC_OUT);
                 });
             });
             break;
@@ -695,12 +668,25 @@ void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
     }
 }
 
+// Group 209, when "POLYMERPROP" is "Yes", in this order: the component molar weights, the polymer
+// attribute transport (with or without the delay), the polymer liquid properties and the ties of the
+// property models' polymer members.
+void PolymerGroup(Walk& w, Pipe& m, const PipeCdp2Options& o) {
+    w.Group(209);
+    kestrel::pipe::LumpedPolymerBlocks(w, m, o.reverseFlow, o.Delay(), o.phases, kPolymerGroup);
+    PolymerModelTies(w, m, o);
+}
+
 }  // namespace
 
 void EQL_PIPE_CDP2::Equations(Walk& w) {
     const PipeCdp2Options o = PipeCdp2Options::Of(*this);
     kestrel::pipe::RefuseVapourOnlyPolymer(o.polymer == kestrel::YesNo::Yes, o.phases, *this);
-    PropertyModelTies(w, *this, o);
+    SinglePhaseModels(w, *this, o);
+    FreeWaterLiquidModels(w, *this, o);
+    TwoPhaseModels(w, *this, o);
+    FreeWaterFlashModels(w, *this, o);
+    ThreePhaseModels(w, *this, o);
     GeometryAndEndConditions(w, *this, o);
     PlugFlowDelay(w, *this, o);
     FlowAndVelocities(w, *this, o);

@@ -28,8 +28,7 @@ void MoleBalanceAndDelay(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
     w.Group(194);
     if (o.trueComps == YesNo::Yes) {
         // F_in z_in(c) = F_out (z_out(c) - GEN(c)); summed over the components, the overall balance.
-        auto generation = [&](const char* c) -> auto& { return m.GEN(c); };
-        w.Equation("EQL_Eqn224", inlet.F, outlet.F * (1.0 - Sigma(comps, generation)));
+        w.Equation("EQL_Eqn224", inlet.F, outlet.F * (1.0 - Sigma(comps, m.GEN)));
         if (o.Delay()) {
             for (auto c : Each(comps)) w.Equation("EQL_Eqn225", inlet.F * m.ZDELAY(c), outlet.F * (m.Z_OUT(c) - m.GEN(c)));
         } else {
@@ -45,8 +44,7 @@ void MoleBalanceAndDelay(Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
         w.Group(196);
         constexpr int kSolutionModeSite = 236760432;
         PlugFlowDelay(w, p,
-                      {.solutionMode = "EQL_Eqn231",
-                       .solutionModeSite = kSolutionModeSite,
+                      {.solutionMode = {.name = "EQL_Eqn231", .site = kSolutionModeSite},
                        .flowIf = "EQL_If10",
                        .flowMagnitude = "EQL_Eqn232",
                        .flowFloor = "EQL_Eqn233",

@@ -36,17 +36,135 @@ constexpr int kOutletPolymerLiquidDensitySite = 236781168;
 LumpedPipeHydraulics Hydraulics(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c) {
     EQL_MATERIALPORTRPREV& inlet = *m.IN_F;
     EQL_MATERIALPORTRPREV& outlet = *m.OUT_P;
-    return {.s = s,
-            .c = c,
-            .VEL_IN = m.VEL_IN,
-            .VEL = m.VEL,
-            .DIAM = *m.DIAM,
-            .CERO_VEL = *m.CERO_VEL,
-            .IN_F_F = inlet.F,
-            .IN_F_P = inlet.P,
-            .OUT_P_P = outlet.P};
+    return LumpedPipeHydraulics::Of(m, s, c, {.IN_F_F = inlet.F, .IN_F_P = inlet.P, .OUT_P_P = outlet.P});
 }
 
+// Group 246's names and call sites before the property models' polymer ties: the component molar
+// weights, the polymer attribute transport (with or without the delay) and the polymer liquid
+// properties.
+constexpr PolymerGroupNames kPolymerGroup = {
+    .molarWeights = {.name = "EQL_Eqn401", .site = kMolarWeightsSite},
+    .transport = {.inlet = {.zero = "EQL_Eqn402", .flows = "EQL_Eqn403", .second = "EQL_Eqn404"},
+                  .outlet = {.zero = "EQL_Eqn405", .flows = "EQL_Eqn406", .second = "EQL_Eqn407"},
+                  .delay = {.zero = "EQL_Eqn408", .flows = "EQL_Eqn409", .second = "EQL_Eqn410"},
+                  .delayed = {.zero = "EQL_Eqn411", .flows = "EQL_Eqn412", .second = "EQL_Eqn413"},
+                  .plain = {.zero = "EQL_Eqn414", .flows = "EQL_Eqn415", .second = "EQL_Eqn416"},
+                  .nonPolymer = "EQL_Eqn417",
+                  .polymer = "EQL_Eqn418"},
+    .liquid = {.mixture = {.viscosityIn = {.name = "EQL_Eqn419", .site = kInletPolymerViscositySite},
+                           .viscosityOut = {.name = "EQL_Eqn420", .site = kOutletPolymerViscositySite},
+                           .in = {.surface = {.name = "EQL_Eqn421", .site = kInletNonPolymerSurfaceTensionSite},
+                                  .density = {.name = "EQL_Eqn422", .site = kInletPolymerDensitySite},
+                                  .copy = "EQL_Eqn423",
+                                  .zero = "EQL_Eqn424",
+                                  .polymer = "EQL_Eqn425",
+                                  .weight = "EQL_Eqn426",
+                                  .mixing = "EQL_Eqn427"},
+                           .out = {.surface = {.name = "EQL_Eqn428", .site = kOutletNonPolymerSurfaceTensionSite},
+                                   .density = {.name = "EQL_Eqn429", .site = kOutletPolymerDensitySite},
+                                   .copy = "EQL_Eqn430",
+                                   .zero = "EQL_Eqn431",
+                                   .polymer = "EQL_Eqn432",
+                                   .weight = "EQL_Eqn433",
+                                   .mixing = "EQL_Eqn434"}},
+               .liquid = {.viscosityIn = {.name = "EQL_Eqn435", .site = kInletPolymerLiquidViscositySite},
+                          .viscosityOut = {.name = "EQL_Eqn436", .site = kOutletPolymerLiquidViscositySite},
+                          .in = {.surface = {.name = "EQL_Eqn437", .site = kInletNonPolymerLiquidSurfaceTensionSite},
+                                 .density = {.name = "EQL_Eqn438", .site = kInletPolymerLiquidDensitySite},
+                                 .copy = "EQL_Eqn439",
+                                 .zero = "EQL_Eqn440",
+                                 .polymer = "EQL_Eqn441",
+                                 .weight = "EQL_Eqn442",
+                                 .mixing = "EQL_Eqn443"},
+                          .out = {.surface = {.name = "EQL_Eqn444", .site = kOutletNonPolymerLiquidSurfaceTensionSite},
+                                  .density = {.name = "EQL_Eqn445", .site = kOutletPolymerLiquidDensitySite},
+                                  .copy = "EQL_Eqn446",
+                                  .zero = "EQL_Eqn447",
+                                  .polymer = "EQL_Eqn448",
+                                  .weight = "EQL_Eqn449",
+                                  .mixing = "EQL_Eqn450"}}},
+};
+
+// The polymer members of the chosen inlet and outlet property models tied to the pipe's end
+// attributes, in group 246. On true components the liquid and two-phase pairs are the electrolyte
+// flashes, which carry no polymer members: the plain pairs they stand for do not exist, and no tie is
+// made.
+void PolymerModelTies(expr::Walk& w, Pipe& m, const PipeCdp3Options& o) {
+    const bool plainModels = o.trueComps == YesNo::No;
+    switch (o.phases) {
+        case Phases::LiquidOnly:
+            if (!plainModels) break;
+            kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
+                kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
+                    const auto tie = expr::Tie(w, in, m).Run(246);
+                    tie("EQL_Eqn451", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn452", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn453", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn454", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn455", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn456", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case Phases::LiquidFreeWater:
+            kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
+                kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
+                    const auto tie = expr::Tie(w, in, m).Run(246);
+                    tie("EQL_Eqn457", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn458", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn459", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn460", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn461", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn462", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case Phases::VaporLiquid:
+            if (!plainModels) break;
+            kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
+                kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
+                    const auto tie = expr::Tie(w, in, m).Run(246);
+                    tie("EQL_Eqn463", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn464", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn465", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn466", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn467", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn468", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case Phases::VaporLiquidFreeWater:
+            kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
+                kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
+                    const auto tie = expr::Tie(w, in, m).Run(246);
+                    tie("EQL_Eqn469", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn470", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn471", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn472", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn473", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn474", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case Phases::VaporLiquidLiquid:
+            kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
+                kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
+                    const auto tie = expr::Tie(w, in, m).Run(246);
+                    tie("EQL_Eqn475", in.ZMOM, m.ZMOMC_IN);
+                    tie.Each("EQL_Eqn476", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
+                    tie("EQL_Eqn477", in.SMOM, m.SMOMC_IN);
+                    tie("EQL_Eqn478", out.ZMOM, m.ZMOMC_OUT);
+                    tie.Each("EQL_Eqn479", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
+                    tie("EQL_Eqn480", out.SMOM, m.SMOMC_OUT);
+                });
+            });
+            break;
+        case Phases::VaporOnly:
+        case Phases::SolidOnly:
+        case Phases::LiquidLiquid:
+        case Phases::Other: break;
+    }
+}
 }  // namespace
 
 // Groups 209 to 238: the Reynolds numbers, the friction factors and the ties to the two pressure-drop
@@ -61,10 +179,8 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     Friction(w, h, 209,
              {.reynoldsIn = "EQL_Eqn336",
               .reynoldsOut = "EQL_Eqn337",
-              .frictionIn = "EQL_Eqn338",
-              .frictionInSite = kInletFrictionSite,
-              .frictionOut = "EQL_Eqn339",
-              .frictionOutSite = kOutletFrictionSite});
+              .frictionIn = {.name = "EQL_Eqn338", .site = kInletFrictionSite},
+              .frictionOut = {.name = "EQL_Eqn339", .site = kOutletFrictionSite}});
     // Element 1 as if the inlet state held over the whole pipe, element 2 the outlet state; a
     // single-phase pipe hands both its mixture as both phases, with the inlet's molar weight.
     EQL_PIPEPRESCALC& in = m.PCALC(1);
@@ -123,23 +239,14 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
     PressureDropAndErosion(w, h, o.reverseFlow, o.pressureDriven, 239,
                            {.ports = "EQL_Eqn378",
                             .totalsIf = "EQL_If45",
-                            .forwardTotalIn = "EQL_Eqn379",
-                            .forwardTotalOut = "EQL_Eqn380",
-                            .reverseTotalIn = "EQL_Eqn381",
-                            .reverseTotalOut = "EQL_Eqn382",
-                            .totalIn = "EQL_Eqn383",
-                            .totalOut = "EQL_Eqn384",
+                            .forwardTotals = {.in = "EQL_Eqn379", .out = "EQL_Eqn380"},
+                            .reverseTotals = {.in = "EQL_Eqn381", .out = "EQL_Eqn382"},
+                            .totals = {.in = "EQL_Eqn383", .out = "EQL_Eqn384"},
                             .mean = "EQL_Eqn385",
                             .partsIf = "EQL_If47",
-                            .forwardFR = "EQL_Eqn386",
-                            .forwardACC = "EQL_Eqn387",
-                            .forwardELV = "EQL_Eqn388",
-                            .reverseFR = "EQL_Eqn389",
-                            .reverseACC = "EQL_Eqn390",
-                            .reverseELV = "EQL_Eqn391",
-                            .FR = "EQL_Eqn392",
-                            .ACC = "EQL_Eqn393",
-                            .ELV = "EQL_Eqn394",
+                            .forwardParts = {.FR = "EQL_Eqn386", .ACC = "EQL_Eqn387", .ELV = "EQL_Eqn388"},
+                            .reverseParts = {.FR = "EQL_Eqn389", .ACC = "EQL_Eqn390", .ELV = "EQL_Eqn391"},
+                            .parts = {.FR = "EQL_Eqn392", .ACC = "EQL_Eqn393", .ELV = "EQL_Eqn394"},
                             .reverseTie = "EQL_Eqn395",
                             .elevationIf = "EQL_If50",
                             .drivenTie = "EQL_Eqn396",
@@ -151,154 +258,12 @@ void FrictionAndPressureDrop(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Opti
 
 // Group 246, in this order: the component molar weights, the polymer attribute transport (with or
 // without the delay), the polymer liquid properties and the ties of the property models' polymer
-// members. A vapour-only pipe is refused. On true components the liquid and two-phase pairs are the
-// electrolyte flashes, which carry no polymer members: the plain pairs they stand for do not exist,
-// and no tie is made.
+// members. A vapour-only pipe is refused.
 void PolymerGroup(expr::Walk& w, EQL_PIPE_CDP3& m, const PipeCdp3Options& o) {
     RefuseVapourOnlyPolymer(o.Polymer(), o.phases, m);
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const auto p = LumpedPipePolymer::Of(m);
-    const auto s = LumpedPipeStates::Of(m);
-    const auto c = LumpedPipeCompositions::Of(m);
     w.Group(246);
-    PolymerMolarWeights(w, comps, p, "EQL_Eqn401", kMolarWeightsSite);
-    PolymerAttributeTransport(w, comps, p, s, o.reverseFlow, o.Delay(),
-                              {.inletZero = "EQL_Eqn402",
-                               .inletFlows = "EQL_Eqn403",
-                               .inletSecond = "EQL_Eqn404",
-                               .outletZero = "EQL_Eqn405",
-                               .outletFlows = "EQL_Eqn406",
-                               .outletSecond = "EQL_Eqn407",
-                               .delayZero = "EQL_Eqn408",
-                               .delayFlows = "EQL_Eqn409",
-                               .delaySecond = "EQL_Eqn410",
-                               .delayedZero = "EQL_Eqn411",
-                               .delayedFlows = "EQL_Eqn412",
-                               .delayedSecond = "EQL_Eqn413",
-                               .zero = "EQL_Eqn414",
-                               .flows = "EQL_Eqn415",
-                               .second = "EQL_Eqn416",
-                               .nonPolymer = "EQL_Eqn417",
-                               .polymer = "EQL_Eqn418"});
-    PolymerLiquidProperties(w, comps, p, s, c, o.phases,
-                            {.mixture = {.viscosityIn = "EQL_Eqn419",
-                                         .viscosityInSite = kInletPolymerViscositySite,
-                                         .viscosityOut = "EQL_Eqn420",
-                                         .viscosityOutSite = kOutletPolymerViscositySite,
-                                         .in = {.surface = "EQL_Eqn421",
-                                                .surfaceSite = kInletNonPolymerSurfaceTensionSite,
-                                                .density = "EQL_Eqn422",
-                                                .densitySite = kInletPolymerDensitySite,
-                                                .copy = "EQL_Eqn423",
-                                                .zero = "EQL_Eqn424",
-                                                .polymer = "EQL_Eqn425",
-                                                .weight = "EQL_Eqn426",
-                                                .mixing = "EQL_Eqn427"},
-                                         .out = {.surface = "EQL_Eqn428",
-                                                 .surfaceSite = kOutletNonPolymerSurfaceTensionSite,
-                                                 .density = "EQL_Eqn429",
-                                                 .densitySite = kOutletPolymerDensitySite,
-                                                 .copy = "EQL_Eqn430",
-                                                 .zero = "EQL_Eqn431",
-                                                 .polymer = "EQL_Eqn432",
-                                                 .weight = "EQL_Eqn433",
-                                                 .mixing = "EQL_Eqn434"}},
-                             .liquid = {.viscosityIn = "EQL_Eqn435",
-                                        .viscosityInSite = kInletPolymerLiquidViscositySite,
-                                        .viscosityOut = "EQL_Eqn436",
-                                        .viscosityOutSite = kOutletPolymerLiquidViscositySite,
-                                        .in = {.surface = "EQL_Eqn437",
-                                               .surfaceSite = kInletNonPolymerLiquidSurfaceTensionSite,
-                                               .density = "EQL_Eqn438",
-                                               .densitySite = kInletPolymerLiquidDensitySite,
-                                               .copy = "EQL_Eqn439",
-                                               .zero = "EQL_Eqn440",
-                                               .polymer = "EQL_Eqn441",
-                                               .weight = "EQL_Eqn442",
-                                               .mixing = "EQL_Eqn443"},
-                                        .out = {.surface = "EQL_Eqn444",
-                                                .surfaceSite = kOutletNonPolymerLiquidSurfaceTensionSite,
-                                                .density = "EQL_Eqn445",
-                                                .densitySite = kOutletPolymerLiquidDensitySite,
-                                                .copy = "EQL_Eqn446",
-                                                .zero = "EQL_Eqn447",
-                                                .polymer = "EQL_Eqn448",
-                                                .weight = "EQL_Eqn449",
-                                                .mixing = "EQL_Eqn450"}}});
-    const bool plainModels = o.trueComps == YesNo::No;
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            if (!plainModels) break;
-            kestrel::WithElement1(m.PLIQI, m.EQL_PLIQI_SET1, [&](EQL_PROPS_LIQUID& in) {
-                kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, [&](EQL_PROPS_LIQUID& out) {
-                    expr::Tie tie(w, in, m);
-                    tie(246, "EQL_Eqn451", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(246, "EQL_Eqn452", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(246, "EQL_Eqn453", in.SMOM, m.SMOMC_IN);
-                    tie(246, "EQL_Eqn454", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(246, "EQL_Eqn455", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(246, "EQL_Eqn456", out.SMOM, m.SMOMC_OUT);
-                });
-            });
-            break;
-        case Phases::LiquidFreeWater:
-            kestrel::WithElement1(m.PLIQWI, m.EQL_PLIQWI_SET1, [&](EQL_PROPS_LWE& in) {
-                kestrel::WithElement1(m.PLIQWO, m.EQL_PLIQWO_SET1, [&](EQL_PROPS_LWE& out) {
-                    expr::Tie tie(w, in, m);
-                    tie(246, "EQL_Eqn457", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(246, "EQL_Eqn458", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(246, "EQL_Eqn459", in.SMOM, m.SMOMC_IN);
-                    tie(246, "EQL_Eqn460", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(246, "EQL_Eqn461", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(246, "EQL_Eqn462", out.SMOM, m.SMOMC_OUT);
-                });
-            });
-            break;
-        case Phases::VaporLiquid:
-            if (!plainModels) break;
-            kestrel::WithElement1(m.PFLASH2I, m.EQL_PFLASH2I_SET1, [&](EQL_PROPS_FLASH2& in) {
-                kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, [&](EQL_PROPS_FLASH2& out) {
-                    expr::Tie tie(w, in, m);
-                    tie(246, "EQL_Eqn463", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(246, "EQL_Eqn464", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(246, "EQL_Eqn465", in.SMOM, m.SMOMC_IN);
-                    tie(246, "EQL_Eqn466", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(246, "EQL_Eqn467", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(246, "EQL_Eqn468", out.SMOM, m.SMOMC_OUT);
-                });
-            });
-            break;
-        case Phases::VaporLiquidFreeWater:
-            kestrel::WithElement1(m.PFLASH2WI, m.EQL_PFLASH2WI_SET1, [&](EQL_PROPS_FLASH2W& in) {
-                kestrel::WithElement1(m.PFLASH2WO, m.EQL_PFLASH2WO_SET1, [&](EQL_PROPS_FLASH2W& out) {
-                    expr::Tie tie(w, in, m);
-                    tie(246, "EQL_Eqn469", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(246, "EQL_Eqn470", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(246, "EQL_Eqn471", in.SMOM, m.SMOMC_IN);
-                    tie(246, "EQL_Eqn472", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(246, "EQL_Eqn473", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(246, "EQL_Eqn474", out.SMOM, m.SMOMC_OUT);
-                });
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            kestrel::WithElement1(m.PFLASH3I, m.EQL_PFLASH3I_SET1, [&](EQL_PROPS_FLASH3& in) {
-                kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, [&](EQL_PROPS_FLASH3& out) {
-                    expr::Tie tie(w, in, m);
-                    tie(246, "EQL_Eqn475", in.ZMOM, m.ZMOMC_IN);
-                    tie.Each(246, "EQL_Eqn476", expr::Intersect(in.SEGMENTS, m.SEGMENTS), in.SFLOW, m.SFLOWC_IN);
-                    tie(246, "EQL_Eqn477", in.SMOM, m.SMOMC_IN);
-                    tie(246, "EQL_Eqn478", out.ZMOM, m.ZMOMC_OUT);
-                    tie.Each(246, "EQL_Eqn479", expr::Intersect(out.SEGMENTS, m.SEGMENTS), out.SFLOW, m.SFLOWC_OUT);
-                    tie(246, "EQL_Eqn480", out.SMOM, m.SMOMC_OUT);
-                });
-            });
-            break;
-        case Phases::VaporOnly:
-        case Phases::SolidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::Other: break;
-    }
+    LumpedPolymerBlocks(w, m, o.reverseFlow, o.Delay(), o.phases, kPolymerGroup);
+    PolymerModelTies(w, m, o);
 }
 
 }  // namespace kestrel::pipe::cdp3

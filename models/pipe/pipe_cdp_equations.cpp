@@ -327,7 +327,7 @@ void Energy(Walk& w, Pipe& m, const PipeOptions& o) {
 void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     EQL_COMPONENTLISTNAME& feed = *m.IN_F.ComponentList();
-    auto z = [&](const char* c) -> auto& { return m.IN_F.Z(c); };
+    auto& z = m.IN_F.Z;  // both ends take the feed's composition
     w.Group(109);
     switch (o.phases) {
         case Phases::VaporOnly:
@@ -350,18 +350,10 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
         case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn153", m.VISMX_IN, m.LFVOL_IN * m.VISL_IN + (1.0 - m.LFVOL_IN) * m.VISG_IN);
             w.Equation("EQL_Eqn154", m.VISMX, m.LFVOL * m.VISL + (1.0 - m.LFVOL) * m.VISG);
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, comps, "EQL_Eqn155", kInletMixedLiquidViscositySite, m.IN_F.T,
-                m.IN_F.P, [&](const char* c) -> auto& { return m.X_IN(c); }, m.VISL_IN);
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, comps, "EQL_Eqn156", kInletMixedVapourViscositySite, m.IN_F.T,
-                m.IN_F.P, [&](const char* c) -> auto& { return m.Y_IN(c); }, m.VISG_IN);
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, comps, "EQL_Eqn157", kMixedLiquidViscositySite, m.OUT_P.T, m.OUT_P.P, [&](const char* c) -> auto& { return m.X_OUT(c); },
-                m.VISL);
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, comps, "EQL_Eqn158", kMixedVapourViscositySite, m.OUT_P.T, m.OUT_P.P, [&](const char* c) -> auto& { return m.Y_OUT(c); },
-                m.VISG);
+            PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn155", kInletMixedLiquidViscositySite, m.IN_F.T, m.IN_F.P, m.X_IN, m.VISL_IN);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn156", kInletMixedVapourViscositySite, m.IN_F.T, m.IN_F.P, m.Y_IN, m.VISG_IN);
+            PropertyCall<EQLProc_PVISC_LIQ>(w, comps, "EQL_Eqn157", kMixedLiquidViscositySite, m.OUT_P.T, m.OUT_P.P, m.X_OUT, m.VISL);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, "EQL_Eqn158", kMixedVapourViscositySite, m.OUT_P.T, m.OUT_P.P, m.Y_OUT, m.VISG);
             break;
         case Phases::SolidOnly:
         case Phases::LiquidFreeWater:
@@ -376,11 +368,8 @@ void Transport(Walk& w, Pipe& m, const PipeOptions& o) {
         PropertyCall<EQLProc_PSURF_TENS>(w, comps, feed, "EQL_Eqn159", kInletTensionSite, m.IN_F.T, m.IN_F.P, z, m.SIGMA1_IN);
         PropertyCall<EQLProc_PSURF_TENS>(w, comps, feed, "EQL_Eqn160", kTensionSite, m.OUT_P.T, m.OUT_P.P, z, m.SIGMA1);
     } else {
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, comps, "EQL_Eqn161", kInletLiquidTensionSite, m.IN_F.T, m.IN_F.P, [&](const char* c) -> auto& { return m.X_IN(c); },
-            m.SIGMA1_IN);
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, comps, "EQL_Eqn162", kLiquidTensionSite, m.OUT_P.T, m.OUT_P.P, [&](const char* c) -> auto& { return m.X_OUT(c); }, m.SIGMA1);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn161", kInletLiquidTensionSite, m.IN_F.T, m.IN_F.P, m.X_IN, m.SIGMA1_IN);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn162", kLiquidTensionSite, m.OUT_P.T, m.OUT_P.P, m.X_OUT, m.SIGMA1);
     }
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     w.Group(111);

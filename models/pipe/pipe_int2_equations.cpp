@@ -4,6 +4,7 @@
 // the forward form (THEN) and the reverse form (ELSE), which share their equation positions. Groups
 // 32 to 46 live in files of their own (pipe_int2_walk.h).
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/expr/walk.h"
 #include "models/pipe/parts/pipe_calls.h"
 #include "models/pipe/pipe_int2.h"
@@ -163,12 +164,9 @@ void ComponentBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(13);
     for (auto i : Each(m.NPOINTS)) {
         if (o.SinglePhase())
-            w.Equation("EQL_Eqn39", -1.0 + Sigma(
-                                               comps, [&](const char* c) -> auto& { return m.Z_(i, c); }));
+            w.Equation("EQL_Eqn39", -1.0 + Sigma(comps, Row(m.Z_, i)));
         else
-            w.Equation("EQL_Eqn40", m.M_(i),
-                       Sigma(
-                           comps, [&](const char* c) -> auto& { return m.MC_(i, c); }));
+            w.Equation("EQL_Eqn40", m.M_(i), Sigma(comps, Row(m.MC_, i)));
     }
 }
 
@@ -363,6 +361,16 @@ void Duties(Walk& w, Pipe& m, const PipeInt2Options& o) {
 
 // ---- groups 20 to 26: momentum balances, momentum holdups, friction and element drops ----
 
+// The names of one form's momentum balance (the mixture's or the phases'): under the flow's direction
+// in reverse-flow mode, dynamic or steady, or plain.
+struct ByDirectionNames {
+    const char *condition, *forward, *reverse;
+};
+struct MomentumBalanceNames {
+    ByDirectionNames reversibleDynamic, reversibleSteady;
+    const char *dynamic, *steady;
+};
+
 // The momentum balance of interior point i: the momentum flow in less the momentum flow out, the
 // pressure force, the weight along the inclination and the friction, against the rate of change of
 // the momentum (dynamic) or zero (steady); for the mixture or for liquid then vapour.
@@ -394,38 +402,37 @@ void MomentumBalances(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("Mom_balance_stage2_2", -(0.001 * (phasesEps(i - 1, i) + forces())));
             continue;
         }
-        const bool dynamic = o.Dynamic();
-        if (o.Homogeneous() && o.reverseFlow) {
-            if (dynamic)
+        // One form's balance: in reverse-flow mode by the direction of the point's flow, the momentum
+        // flows from the upstream neighbour; otherwise from point i - 1, the flows shifted by EPS.
+        auto balance = [&](auto&& flow, auto&& flowEps, const MomentumBalanceNames& n) {
+            const bool dynamic = o.Dynamic();
+            if (o.reverseFlow && dynamic)
                 w.If(
-                    "EQL_If52", Forward(m, m.F_(i)),
-                    [&] { w.Equation("Mom_bal_hom_dyn_fwd", rate(), 0.001 * (mixture(i - 1, i) + forces())); },
-                    [&] { w.Equation("Mom_bal_hom_dyn_rev", rate(), 0.001 * (mixture(i, i + 1) + forces())); });
-            else
+                    n.reversibleDynamic.condition, Forward(m, m.F_(i)),
+                    [&] { w.Equation(n.reversibleDynamic.forward, rate(), 0.001 * (flow(i - 1, i) + forces())); },
+                    [&] { w.Equation(n.reversibleDynamic.reverse, rate(), 0.001 * (flow(i, i + 1) + forces())); });
+            else if (o.reverseFlow)
                 w.If(
-                    "EQL_If57", Forward(m, m.F_(i)), [&] { w.Equation("Mom_bal_hom_ss_fwd", -(0.001 * (mixture(i - 1, i) + forces()))); },
-                    [&] { w.Equation("Mom_bal_hom_ss_rev", -(0.001 * (mixture(i, i + 1) + forces()))); });
-        } else if (o.Homogeneous()) {
-            if (dynamic)
-                w.Equation("Mom_bal_hom_dyn", rate(), 0.001 * (mixtureEps(i - 1, i) + forces()));
+                    n.reversibleSteady.condition, Forward(m, m.F_(i)),
+                    [&] { w.Equation(n.reversibleSteady.forward, -(0.001 * (flow(i - 1, i) + forces()))); },
+                    [&] { w.Equation(n.reversibleSteady.reverse, -(0.001 * (flow(i, i + 1) + forces()))); });
+            else if (dynamic)
+                w.Equation(n.dynamic, rate(), 0.001 * (flowEps(i - 1, i) + forces()));
             else
-                w.Equation("Mom_bal_hom_ss", -(0.001 * (mixtureEps(i - 1, i) + forces())));
-        } else if (o.reverseFlow) {
-            if (dynamic)
-                w.If(
-                    "EQL_If54", Forward(m, m.F_(i)),
-                    [&] { w.Equation("Mom_bal_sep_dyn_fwd", rate(), 0.001 * (phases(i - 1, i) + forces())); },
-                    [&] { w.Equation("Mom_bal_sep_dyn_rev", rate(), 0.001 * (phases(i, i + 1) + forces())); });
-            else
-                w.If(
-                    "EQL_If59", Forward(m, m.F_(i)), [&] { w.Equation("Mom_bal_sep_ss_fwd", -(0.001 * (phases(i - 1, i) + forces()))); },
-                    [&] { w.Equation("Mom_bal_sep_ss_rev", -(0.001 * (phases(i, i + 1) + forces()))); });
-        } else {
-            if (dynamic)
-                w.Equation("Mom_bal_sep_dyn", rate(), 0.001 * (phasesEps(i - 1, i) + forces()));
-            else
-                w.Equation("Mom_bal_sep_ss", -(0.001 * (phasesEps(i - 1, i) + forces())));
-        }
+                w.Equation(n.steady, -(0.001 * (flowEps(i - 1, i) + forces())));
+        };
+        if (o.Homogeneous())
+            balance(mixture, mixtureEps,
+                    {.reversibleDynamic = {.condition = "EQL_If52", .forward = "Mom_bal_hom_dyn_fwd", .reverse = "Mom_bal_hom_dyn_rev"},
+                     .reversibleSteady = {.condition = "EQL_If57", .forward = "Mom_bal_hom_ss_fwd", .reverse = "Mom_bal_hom_ss_rev"},
+                     .dynamic = "Mom_bal_hom_dyn",
+                     .steady = "Mom_bal_hom_ss"});
+        else
+            balance(phases, phasesEps,
+                    {.reversibleDynamic = {.condition = "EQL_If54", .forward = "Mom_bal_sep_dyn_fwd", .reverse = "Mom_bal_sep_dyn_rev"},
+                     .reversibleSteady = {.condition = "EQL_If59", .forward = "Mom_bal_sep_ss_fwd", .reverse = "Mom_bal_sep_ss_rev"},
+                     .dynamic = "Mom_bal_sep_dyn",
+                     .steady = "Mom_bal_sep_ss"});
     }
 }
 
@@ -454,20 +461,14 @@ void MassFlowsAndRoughness(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(23);
     if (o.Homogeneous()) {
         for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn114", m.FM_(i), m.F_(i) * m.MW_(i));
-        switch (o.phases) {
-            case Phases::VaporOnly:
+        switch (o.Form()) {
+            case kestrel::pipe::PhaseForm::Vapour:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn115", m.LAMBDA(i), 0);
                 break;
-            case Phases::LiquidOnly:
-            case Phases::LiquidFreeWater:
+            case kestrel::pipe::PhaseForm::Liquid:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn116", -1.0 + m.LAMBDA(i));
                 break;
-            case Phases::VaporLiquid:
-            case Phases::VaporLiquidFreeWater:
-            case Phases::VaporLiquidLiquid:
-            case Phases::SolidOnly:
-            case Phases::LiquidLiquid:
-            case Phases::Other:
+            case kestrel::pipe::PhaseForm::Mixture:
                 for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn117", m.LAMBDA(i), m.LF_(i) * m.RHO_(i) / m.RHOL_(i));
                 break;
         }
@@ -654,8 +655,7 @@ void SonicVelocity(Walk& w, Pipe& m, const char* name, int site, int p, EQL_VarP
         [&](auto& b) {
             b.Argument(m.H_(p));
             b.Argument(m.P_(p));
-            kestrel::common::VectorArgument(
-                b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(p, c); });
+            kestrel::common::VectorArgument(b, *m.ComponentList(), Row(m.Z_, p));
             b.Argument(m.MW_(p));
             b.Argument(m.UOM);
             b.Argument(sonic);
@@ -704,22 +704,16 @@ void SonicLimits(Walk& w, Pipe& m, const PipeInt2Options& o) {
 // fraction from the liquid molar fraction and the densities.
 void PhaseFractions(Walk& w, Pipe& m, const PipeInt2Options& o) {
     w.Group(30);
-    switch (o.phases) {
-        case Phases::VaporOnly:
+    switch (o.Form()) {
+        case kestrel::pipe::PhaseForm::Vapour:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn173", m.LFVOL_(i), 0);
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn174", -1.0 + m.VF_(i));
             break;
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
+        case kestrel::pipe::PhaseForm::Liquid:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn175", -1.0 + m.LFVOL_(i));
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn176", m.VF_(i), 0);
             break;
-        case Phases::VaporLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::VaporLiquidLiquid:
-        case Phases::SolidOnly:
-        case Phases::LiquidLiquid:
-        case Phases::Other:
+        case kestrel::pipe::PhaseForm::Mixture:
             for (auto i : Each(m.NRANGE)) w.Equation("EQL_Eqn177", m.LFVOL_(i) * m.RHOL_(i), m.LF_(i) * m.RHO_(i));
             break;
     }

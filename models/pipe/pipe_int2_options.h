@@ -29,6 +29,9 @@ enum class MomentumBalance { Dynamic, Steady };
 
 inline constexpr OptionText<MomentumBalance> kMomentumBalanceTexts[] = {{"Dynamic", MomentumBalance::Dynamic}};
 
+// What flows in the pipe: the vapour alone, the liquid alone, or a mixture.
+enum class PhaseForm { Vapour, Liquid, Mixture };
+
 struct PipeInt2Options {
     Phases phases;              // "VALIDPHASES"
     bool reverseFlow;           // "GLOBALRFLOW" and "PDRIVEN"
@@ -62,21 +65,23 @@ struct PipeInt2Options {
                 .userVapourViscosity = ChooseYesNo(m.PROPUSER_VAPVISC)};
     }
 
-    // One of the single-phase sets: the vapour alone, the liquid alone, or the liquid with free water.
-    bool SinglePhase() const {
+    // The single-phase sets, the vapour alone and the liquid alone or with free water; every other
+    // set a mixture.
+    PhaseForm Form() const {
         switch (phases) {
-            case Phases::VaporOnly:
+            case Phases::VaporOnly: return PhaseForm::Vapour;
             case Phases::LiquidOnly:
-            case Phases::LiquidFreeWater: return true;
+            case Phases::LiquidFreeWater: return PhaseForm::Liquid;
             case Phases::VaporLiquid:
             case Phases::VaporLiquidFreeWater:
             case Phases::VaporLiquidLiquid:
             case Phases::SolidOnly:
             case Phases::LiquidLiquid:
-            case Phases::Other: return false;
+            case Phases::Other: return PhaseForm::Mixture;
         }
-        return false;
+        return PhaseForm::Mixture;
     }
+    bool SinglePhase() const { return Form() != PhaseForm::Mixture; }
     // The mixture moves as one: a homogeneous momentum model, or a single-phase set.
     bool Homogeneous() const { return momentum == MomentumModel::Homogeneous || SinglePhase(); }
     // The holdups are states of the balances: no staged start, or its last stage.

@@ -112,8 +112,7 @@ void PolymerSonicVelocity(Walk& w, Pipe& m, const PipeInt2Options& o) {
         [&](auto& b) {
             b.Argument(m.H_(n));
             b.Argument(m.P_(n));
-            kestrel::common::VectorArgument(
-                b, *m.ComponentList(), [&](const char* c) -> auto& { return m.Z_(n, c); });
+            kestrel::common::VectorArgument(b, *m.ComponentList(), Row(m.Z_, n));
             b.Argument(m.MW_(n));
             b.Argument(m.UOM);
             b.Argument(m.ZMOMC_(n));
@@ -186,8 +185,8 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
     const PolymerComponents pc = PolymerOf(m);
     const bool viscosity = o.userLiquidViscosity == YesNo::No;
     for (auto i : Each(m.NRANGE)) {
-        auto flows = [&](const char* s) -> auto& { return m.SFLOWC_(i, s); };
-        auto nonPolymer = [&](const char* c) -> auto& { return m.X_NP_(i, c); };
+        auto flows = Row(m.SFLOWC_, i);
+        auto nonPolymer = Row(m.X_NP_, i);
         auto place = [&](auto liquid, EQL_VarParam& mw) {
             return PolymerLiquid{.T = m.T_(i),
                                  .P = m.P_(i),
@@ -204,14 +203,11 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                  .SIGMA1 = m.SIGMA1_(i)};
         };
         if (LiquidPipe(o)) {
-            const auto e = place(
-                [&](const char* c) -> auto& { return m.Z_(i, c); }, m.MW_(i));
+            const auto e = place(Row(m.Z_, i), m.MW_(i));
             if (viscosity) PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, "EQL_Eqn398", kPolymerViscositySite, 1, e, e.x, m.VISL_(i));
             PolymerSurfaceTension(w, pc, e,
-                                  {.surface = "EQL_Eqn399",
-                                   .surfaceSite = kNonPolymerSurfaceTensionSite,
-                                   .density = "EQL_Eqn400",
-                                   .densitySite = kPolymerDensitySite,
+                                  {.surface = {.name = "EQL_Eqn399", .site = kNonPolymerSurfaceTensionSite},
+                                   .density = {.name = "EQL_Eqn400", .site = kPolymerDensitySite},
                                    .copy = "EQL_Eqn401",
                                    .zero = "EQL_Eqn402",
                                    .polymer = "EQL_Eqn403",
@@ -219,8 +215,7 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                                    .mixing = "EQL_Eqn405"});
             continue;
         }
-        const auto e = place(
-            [&](const char* c) -> auto& { return m.X_(i, c); }, m.MWL_(i));
+        const auto e = place(Row(m.X_, i), m.MWL_(i));
         if (viscosity) {
             auto call = [&](const char* name, int site) {
                 PolymerPropertyCall<EQLProc_PVISC_MOL_LIQP>(w, pc, name, site, 0, e, e.x, m.VISL_(i));
@@ -251,10 +246,8 @@ void PolymerLiquidProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
             }
         }
         PolymerSurfaceTension(w, pc, e,
-                              {.surface = "EQL_Eqn410",
-                               .surfaceSite = kNonPolymerLiquidSurfaceTensionSite,
-                               .density = "EQL_Eqn411",
-                               .densitySite = kPolymerLiquidDensitySite,
+                              {.surface = {.name = "EQL_Eqn410", .site = kNonPolymerLiquidSurfaceTensionSite},
+                               .density = {.name = "EQL_Eqn411", .site = kPolymerLiquidDensitySite},
                                .copy = "EQL_Eqn412",
                                .zero = "EQL_Eqn413",
                                .polymer = "EQL_Eqn414",
@@ -291,13 +284,11 @@ void SurfaceTensionAndReynolds(Walk& w, EQL_PIPE_INT2& m, const PipeInt2Options&
         if (o.phases == Phases::VaporOnly)
             w.Equation("EQL_Eqn336", -0.05 + m.SIGMA1_(i));
         else if (LiquidPipe(o) && withoutPolymer)
-            PropertyCallWithFlag<EQLProc_PSURF_TENS>(
-                w, comps, "EQL_Eqn337", kSurfaceTensionSite, 1, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
-                m.SIGMA1_(i));
+            PropertyCallWithFlag<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn337", kSurfaceTensionSite, 1, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                                     m.SIGMA1_(i));
         else if (withoutPolymer)
-            PropertyCallWithFlag<EQLProc_PSURF_TENS>(
-                w, comps, "EQL_Eqn338", kLiquidSurfaceTensionSite, 1, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
-                m.SIGMA1_(i));
+            PropertyCallWithFlag<EQLProc_PSURF_TENS>(w, comps, "EQL_Eqn338", kLiquidSurfaceTensionSite, 1, m.T_(i), m.P_(i), Row(m.X_, i),
+                                                     m.SIGMA1_(i));
     }
     w.Group(35);
     for (auto i : Each(m.NRANGE))

@@ -26,114 +26,126 @@ constexpr int kThreePhaseVapourViscositySite = 236827504;
 constexpr int kThreeLiquidViscositySite = 236828080;
 constexpr int kFreeWaterFlashLiquidViscositySite = 236828336;
 
-// Group 32: the point's property model tied to the point, the compositions after every scalar tie.
+// The ties of point i's property model to the point, the compositions after every scalar tie, one
+// function per model. "PVAP_": the vapour model.
+void VapourPointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_VAPOR& p = m.PVAP_(i);
+    tie("EQL_Eqn194", p.T, m.T_(i));
+    tie("EQL_Eqn195", p.P, m.P_(i));
+    tie("EQL_Eqn196", p.HV, m.H_(i));
+    tie("EQL_Eqn197", p.RHOV, m.RHOV_(i));
+    tie("EQL_Eqn198", p.MWV, m.MWV_(i));
+    tie.Each("EQL_Eqn199", p.Z, Row(m.Z_, i));
+}
+
+// "PLIQ_": the liquid model.
+void LiquidPointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_LIQUID& p = m.PLIQ_(i);
+    tie("EQL_Eqn200", p.T, m.T_(i));
+    tie("EQL_Eqn201", p.P, m.P_(i));
+    tie("EQL_Eqn202", p.HL, m.H_(i));
+    tie("EQL_Eqn203", p.RHOL, m.RHOL_(i));
+    tie("EQL_Eqn204", p.MWL, m.MWL_(i));
+    tie.Each("EQL_Eqn205", p.Z, Row(m.Z_, i));
+}
+
+// "PLIQW_": the liquid and free-water model.
+void FreeWaterLiquidPointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_LWE& p = m.PLIQW_(i);
+    tie("EQL_Eqn206", p.T, m.T_(i));
+    tie("EQL_Eqn207", p.P, m.P_(i));
+    tie("EQL_Eqn208", p.HL1, m.HL1_(i));
+    tie("EQL_Eqn209", p.HL2, m.HL2_(i));
+    tie("EQL_Eqn210", p.H, m.H_(i));
+    tie("EQL_Eqn211", p.LF1, m.LF1_(i));
+    tie("EQL_Eqn212", p.LF2, m.LF2_(i));
+    tie("EQL_Eqn213", p.RHOL1, m.RHOL1_(i));
+    tie("EQL_Eqn214", p.RHOL2, m.RHOL2_(i));
+    tie("EQL_Eqn215", p.MWL1, m.MWL1_(i));
+    tie("EQL_Eqn216", p.MWL2, m.MWL2_(i));
+    tie.Each("EQL_Eqn217", p.Z, Row(m.Z_, i));
+    tie.Each("EQL_Eqn218", p.X1, Row(m.X1_, i));
+    tie.Each("EQL_Eqn219", p.X2, Row(m.X2_, i));
+}
+
+// "PFLASH2_": the two-phase flash.
+void TwoPhasePointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
+    tie("EQL_Eqn220", p.T, m.T_(i));
+    tie("EQL_Eqn221", p.P, m.P_(i));
+    tie("EQL_Eqn222", p.LF, m.LF_(i));
+    tie("EQL_Eqn223", p.VF, m.VF_(i));
+    tie("EQL_Eqn224", p.H, m.H_(i));
+    tie("EQL_Eqn225", p.HL, m.HL_(i));
+    tie("EQL_Eqn226", p.HV, m.HV_(i));
+    tie("EQL_Eqn227", p.RHOL, m.RHOL_(i));
+    tie("EQL_Eqn228", p.RHOV, m.RHOV_(i));
+    tie("EQL_Eqn229", p.MWL, m.MWL_(i));
+    tie("EQL_Eqn230", p.MWV, m.MWV_(i));
+    tie.Each("EQL_Eqn231", p.Z, Row(m.Z_, i));
+    tie.Each("EQL_Eqn232", p.X, Row(m.X_, i));
+    tie.Each("EQL_Eqn233", p.Y, Row(m.Y_, i));
+}
+
+// "PFLASH3_": the three-phase flash.
+void ThreePhasePointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
+    tie("EQL_Eqn234", p.T, m.T_(i));
+    tie("EQL_Eqn235", p.P, m.P_(i));
+    tie("EQL_Eqn236", p.LF1, m.LF1_(i));
+    tie("EQL_Eqn237", p.LF2, m.LF2_(i));
+    tie("EQL_Eqn238", p.VF, m.VF_(i));
+    tie("EQL_Eqn239", p.H, m.H_(i));
+    tie("EQL_Eqn240", p.HL1, m.HL1_(i));
+    tie("EQL_Eqn241", p.HL2, m.HL2_(i));
+    tie("EQL_Eqn242", p.HV, m.HV_(i));
+    tie("EQL_Eqn243", p.RHOL1, m.RHOL1_(i));
+    tie("EQL_Eqn244", p.RHOL2, m.RHOL2_(i));
+    tie("EQL_Eqn245", p.RHOV, m.RHOV_(i));
+    tie("EQL_Eqn246", p.MWL1, m.MWL1_(i));
+    tie("EQL_Eqn247", p.MWL2, m.MWL2_(i));
+    tie("EQL_Eqn248", p.MWV, m.MWV_(i));
+    tie.Each("EQL_Eqn249", p.Z, Row(m.Z_, i));
+    tie.Each("EQL_Eqn250", p.X1, Row(m.X1_, i));
+    tie.Each("EQL_Eqn251", p.X2, Row(m.X2_, i));
+    tie.Each("EQL_Eqn252", p.Y, Row(m.Y_, i));
+}
+
+// "PFLASH2W_": the free-water flash.
+void FreeWaterFlashPointTies(const TieRun& tie, Pipe& m, int i) {
+    EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
+    tie("EQL_Eqn253", p.T, m.T_(i));
+    tie("EQL_Eqn254", p.P, m.P_(i));
+    tie("EQL_Eqn255", p.LF1, m.LF1_(i));
+    tie("EQL_Eqn256", p.LF2, m.LF2_(i));
+    tie("EQL_Eqn257", p.VF, m.VF_(i));
+    tie("EQL_Eqn258", p.H, m.H_(i));
+    tie("EQL_Eqn259", p.HL1, m.HL1_(i));
+    tie("EQL_Eqn260", p.HL2, m.HL2_(i));
+    tie("EQL_Eqn261", p.HV, m.HV_(i));
+    tie("EQL_Eqn262", p.RHOL1, m.RHOL1_(i));
+    tie("EQL_Eqn263", p.RHOL2, m.RHOL2_(i));
+    tie("EQL_Eqn264", p.RHOV, m.RHOV_(i));
+    tie("EQL_Eqn265", p.MWL1, m.MWL1_(i));
+    tie("EQL_Eqn266", p.MWL2, m.MWL2_(i));
+    tie("EQL_Eqn267", p.MWV, m.MWV_(i));
+    tie.Each("EQL_Eqn268", p.Z, Row(m.Z_, i));
+    tie.Each("EQL_Eqn269", p.X1, Row(m.X1_, i));
+    tie.Each("EQL_Eqn270", p.X2, Row(m.X2_, i));
+    tie.Each("EQL_Eqn271", p.Y, Row(m.Y_, i));
+}
+
+// Group 32: each point's property model, the one of the phase set, tied to the point.
 void PropertyTies(Walk& w, Pipe& m, const PipeInt2Options& o) {
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    Tie tie(w, Each(comps));
+    const auto tie = Tie(w, Each(*m.ComponentList())).Run(32);
     for (int i : Each(m.NRANGE)) {
         switch (o.phases) {
-            case Phases::VaporOnly: {
-                EQL_PROPS_VAPOR& p = m.PVAP_(i);
-                tie(32, "EQL_Eqn194", p.T, m.T_(i));
-                tie(32, "EQL_Eqn195", p.P, m.P_(i));
-                tie(32, "EQL_Eqn196", p.HV, m.H_(i));
-                tie(32, "EQL_Eqn197", p.RHOV, m.RHOV_(i));
-                tie(32, "EQL_Eqn198", p.MWV, m.MWV_(i));
-                tie.Each(32, "EQL_Eqn199", p.Z, Row(m.Z_, i));
-                break;
-            }
-            case Phases::LiquidOnly: {
-                EQL_PROPS_LIQUID& p = m.PLIQ_(i);
-                tie(32, "EQL_Eqn200", p.T, m.T_(i));
-                tie(32, "EQL_Eqn201", p.P, m.P_(i));
-                tie(32, "EQL_Eqn202", p.HL, m.H_(i));
-                tie(32, "EQL_Eqn203", p.RHOL, m.RHOL_(i));
-                tie(32, "EQL_Eqn204", p.MWL, m.MWL_(i));
-                tie.Each(32, "EQL_Eqn205", p.Z, Row(m.Z_, i));
-                break;
-            }
-            case Phases::LiquidFreeWater: {
-                EQL_PROPS_LWE& p = m.PLIQW_(i);
-                tie(32, "EQL_Eqn206", p.T, m.T_(i));
-                tie(32, "EQL_Eqn207", p.P, m.P_(i));
-                tie(32, "EQL_Eqn208", p.HL1, m.HL1_(i));
-                tie(32, "EQL_Eqn209", p.HL2, m.HL2_(i));
-                tie(32, "EQL_Eqn210", p.H, m.H_(i));
-                tie(32, "EQL_Eqn211", p.LF1, m.LF1_(i));
-                tie(32, "EQL_Eqn212", p.LF2, m.LF2_(i));
-                tie(32, "EQL_Eqn213", p.RHOL1, m.RHOL1_(i));
-                tie(32, "EQL_Eqn214", p.RHOL2, m.RHOL2_(i));
-                tie(32, "EQL_Eqn215", p.MWL1, m.MWL1_(i));
-                tie(32, "EQL_Eqn216", p.MWL2, m.MWL2_(i));
-                tie.Each(32, "EQL_Eqn217", p.Z, Row(m.Z_, i));
-                tie.Each(32, "EQL_Eqn218", p.X1, Row(m.X1_, i));
-                tie.Each(32, "EQL_Eqn219", p.X2, Row(m.X2_, i));
-                break;
-            }
-            case Phases::VaporLiquid: {
-                EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
-                tie(32, "EQL_Eqn220", p.T, m.T_(i));
-                tie(32, "EQL_Eqn221", p.P, m.P_(i));
-                tie(32, "EQL_Eqn222", p.LF, m.LF_(i));
-                tie(32, "EQL_Eqn223", p.VF, m.VF_(i));
-                tie(32, "EQL_Eqn224", p.H, m.H_(i));
-                tie(32, "EQL_Eqn225", p.HL, m.HL_(i));
-                tie(32, "EQL_Eqn226", p.HV, m.HV_(i));
-                tie(32, "EQL_Eqn227", p.RHOL, m.RHOL_(i));
-                tie(32, "EQL_Eqn228", p.RHOV, m.RHOV_(i));
-                tie(32, "EQL_Eqn229", p.MWL, m.MWL_(i));
-                tie(32, "EQL_Eqn230", p.MWV, m.MWV_(i));
-                tie.Each(32, "EQL_Eqn231", p.Z, Row(m.Z_, i));
-                tie.Each(32, "EQL_Eqn232", p.X, Row(m.X_, i));
-                tie.Each(32, "EQL_Eqn233", p.Y, Row(m.Y_, i));
-                break;
-            }
-            case Phases::VaporLiquidLiquid: {
-                EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
-                tie(32, "EQL_Eqn234", p.T, m.T_(i));
-                tie(32, "EQL_Eqn235", p.P, m.P_(i));
-                tie(32, "EQL_Eqn236", p.LF1, m.LF1_(i));
-                tie(32, "EQL_Eqn237", p.LF2, m.LF2_(i));
-                tie(32, "EQL_Eqn238", p.VF, m.VF_(i));
-                tie(32, "EQL_Eqn239", p.H, m.H_(i));
-                tie(32, "EQL_Eqn240", p.HL1, m.HL1_(i));
-                tie(32, "EQL_Eqn241", p.HL2, m.HL2_(i));
-                tie(32, "EQL_Eqn242", p.HV, m.HV_(i));
-                tie(32, "EQL_Eqn243", p.RHOL1, m.RHOL1_(i));
-                tie(32, "EQL_Eqn244", p.RHOL2, m.RHOL2_(i));
-                tie(32, "EQL_Eqn245", p.RHOV, m.RHOV_(i));
-                tie(32, "EQL_Eqn246", p.MWL1, m.MWL1_(i));
-                tie(32, "EQL_Eqn247", p.MWL2, m.MWL2_(i));
-                tie(32, "EQL_Eqn248", p.MWV, m.MWV_(i));
-                tie.Each(32, "EQL_Eqn249", p.Z, Row(m.Z_, i));
-                tie.Each(32, "EQL_Eqn250", p.X1, Row(m.X1_, i));
-                tie.Each(32, "EQL_Eqn251", p.X2, Row(m.X2_, i));
-                tie.Each(32, "EQL_Eqn252", p.Y, Row(m.Y_, i));
-                break;
-            }
-            case Phases::VaporLiquidFreeWater: {
-                EQL_PROPS_FLASH2W& p = m.PFLASH2W_(i);
-                tie(32, "EQL_Eqn253", p.T, m.T_(i));
-                tie(32, "EQL_Eqn254", p.P, m.P_(i));
-                tie(32, "EQL_Eqn255", p.LF1, m.LF1_(i));
-                tie(32, "EQL_Eqn256", p.LF2, m.LF2_(i));
-                tie(32, "EQL_Eqn257", p.VF, m.VF_(i));
-                tie(32, "EQL_Eqn258", p.H, m.H_(i));
-                tie(32, "EQL_Eqn259", p.HL1, m.HL1_(i));
-                tie(32, "EQL_Eqn260", p.HL2, m.HL2_(i));
-                tie(32, "EQL_Eqn261", p.HV, m.HV_(i));
-                tie(32, "EQL_Eqn262", p.RHOL1, m.RHOL1_(i));
-                tie(32, "EQL_Eqn263", p.RHOL2, m.RHOL2_(i));
-                tie(32, "EQL_Eqn264", p.RHOV, m.RHOV_(i));
-                tie(32, "EQL_Eqn265", p.MWL1, m.MWL1_(i));
-                tie(32, "EQL_Eqn266", p.MWL2, m.MWL2_(i));
-                tie(32, "EQL_Eqn267", p.MWV, m.MWV_(i));
-                tie.Each(32, "EQL_Eqn268", p.Z, Row(m.Z_, i));
-                tie.Each(32, "EQL_Eqn269", p.X1, Row(m.X1_, i));
-                tie.Each(32, "EQL_Eqn270", p.X2, Row(m.X2_, i));
-                tie.Each(32, "EQL_Eqn271", p.Y, Row(m.Y_, i));
-                break;
-            }
+            case Phases::VaporOnly: VapourPointTies(tie, m, i); break;
+            case Phases::LiquidOnly: LiquidPointTies(tie, m, i); break;
+            case Phases::LiquidFreeWater: FreeWaterLiquidPointTies(tie, m, i); break;
+            case Phases::VaporLiquid: TwoPhasePointTies(tie, m, i); break;
+            case Phases::VaporLiquidLiquid: ThreePhasePointTies(tie, m, i); break;
+            case Phases::VaporLiquidFreeWater: FreeWaterFlashPointTies(tie, m, i); break;
             case Phases::SolidOnly:
             case Phases::LiquidLiquid:
             case Phases::Other: break;
@@ -153,9 +165,7 @@ void FlashLiquidViscosity(Walk& w, Pipe& m, int i, EQL_VarParam& wideVapourFract
     w.If(
         n.condition, wideVapourFraction <= 1,
         [&] {
-            PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); },
-                m.VISL_(i));
+            PropertyCallWithFlag<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), n.routine, site, 0, m.T_(i), m.P_(i), Row(m.X_, i), m.VISL_(i));
         },
         [&] { w.Equation(n.held, -0.3 + m.VISL_(i)); });
 }
@@ -187,8 +197,7 @@ struct LiquidViscosityNames {
 
 void LiquidViscosity(Walk& w, Pipe& m, const PipeInt2Options& o, int i, int site, const LiquidViscosityNames& n) {
     if (o.LiquidViscosityRoutine())
-        PropertyCallWithFlag<EQLProc_PVISC_LIQ>(
-            w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
+        PropertyCallWithFlag<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), n.routine, site, 1, m.T_(i), m.P_(i), Row(m.Z_, i), m.VISL_(i));
     if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, n.fit);
 }
 
@@ -228,8 +237,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 w.Equation("EQL_Eqn274", m.RHOMV_(i), m.RHO_(i) * m.MW_(i));
                 w.Equation("EQL_Eqn275", m.RHOML_(i), m.RHOMV_(i));
                 w.Equation("EQL_Eqn276", m.RHOM_(i), m.RHOMV_(i));
-                VapourViscosity(w, m, o, i, kVapourOnlyViscositySite, [&](const char* c) -> auto& { return m.Z_(i, c); },
-                                {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
+                VapourViscosity(w, m, o, i, kVapourOnlyViscositySite, Row(m.Z_, i), {.routine = "EQL_Eqn277", .fixed = "EQL_Eqn278"});
                 w.Equation("EQL_Eqn279", m.VISMX_(i), m.VISG_(i));
                 w.Equation("EQL_Eqn280", m.VISL_(i), m.VISG_(i));
                 break;
@@ -269,8 +277,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                     FlashLiquidViscosity(w, m, i, m.PFLASH2_(i).VF_WIDE, kTwoPhaseLiquidViscositySite,
                                          {.condition = "EQL_If109", .routine = "EQL_Eqn309", .held = "EQL_Eqn310"});
                 if (o.UserLiquidViscosity()) LiquidViscosityFit(w, m, i, "EQL_Eqn311");
-                VapourViscosity(w, m, o, i, kTwoPhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                                {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
+                VapourViscosity(w, m, o, i, kTwoPhaseVapourViscositySite, Row(m.Y_, i), {.routine = "EQL_Eqn312", .fixed = "EQL_Eqn313"});
                 MixedViscosity(w, m, i, "EQL_Eqn314");
                 break;
             case Phases::VaporLiquidLiquid:
@@ -289,8 +296,7 @@ void MixtureProperties(Walk& w, Pipe& m, const PipeInt2Options& o) {
                 for (auto c : Each(comps)) w.Equation("EQL_Eqn325", m.X_(i, c), m.BETA_(i) * m.X1_(i, c) + (1 - m.BETA_(i)) * m.X2_(i, c));
                 w.Equation("EQL_Eqn326", m.HL_(i), m.BETA_(i) * m.HL1_(i) + (1 - m.BETA_(i)) * m.HL2_(i));
                 w.Equation("EQL_Eqn327", m.LF_(i), m.LF1_(i) + m.LF2_(i));
-                VapourViscosity(w, m, o, i, kThreePhaseVapourViscositySite, [&](const char* c) -> auto& { return m.Y_(i, c); },
-                                {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
+                VapourViscosity(w, m, o, i, kThreePhaseVapourViscositySite, Row(m.Y_, i), {.routine = "EQL_Eqn328", .fixed = "EQL_Eqn329"});
                 MixedViscosity(w, m, i, "EQL_Eqn330");
                 // The liquid viscosity closes the point, over the mean liquid.
                 if (o.LiquidViscosityRoutine()) {

@@ -157,32 +157,22 @@ void MaterialBalances(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         for (const char* c : Each(comps))
             w.Equation(name, m.MC_(i, c).DERIVATIVE() * (3600 / m.TIMESCALER) + (m.F_(i) * m.Z_(i, c) - inflow * inflowFraction(c)));
     };
-    // The point is captured by value: the sum is streamed after these have returned.
-    auto fractions = [&](int i) {
-        return Sigma(
-            comps, [&m, i ](const char* c) -> auto& { return m.Z_(i, c); });
-    };
-    auto holdups = [&](int i) {
-        return Sigma(
-            comps, [&m, i ](const char* c) -> auto& { return m.MC_(i, c); });
-    };
+    // Row holds the point by value: the sum is streamed after these have returned.
+    auto fractions = [&](int i) { return Sigma(comps, Row(m.Z_, i)); };
+    auto holdups = [&](int i) { return Sigma(comps, Row(m.MC_, i)); };
     w.Group(55);
     if (o.SinglePhase()) {
-        balance(
-            "EQL_Eqn58", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
+        balance("EQL_Eqn58", 1, m.F_IN, m.Z_IN);
         w.Equation("EQL_Eqn59", -1.0 + fractions(1));
         for (int i : Integers(kestrel::Range(2, n - 1))) {
-            balance(
-                "EQL_Eqn60", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
+            balance("EQL_Eqn60", i, m.F_(i - 1), Row(m.Z_, i - 1));
             w.Equation("EQL_Eqn61", -1.0 + fractions(i));
         }
     } else if (o.Multiphase()) {
-        balance(
-            "EQL_Eqn62", 1, m.F_IN, [&](const char* c) -> auto& { return m.Z_IN(c); });
+        balance("EQL_Eqn62", 1, m.F_IN, m.Z_IN);
         w.Equation("EQL_Eqn63", m.M_(1), holdups(1));
         for (int i : Integers(kestrel::Range(2, n - 1))) {
-            balance(
-                "EQL_Eqn64", i, m.F_(i - 1), [&](const char* c) -> auto& { return m.Z_(i - 1, c); });
+            balance("EQL_Eqn64", i, m.F_(i - 1), Row(m.Z_, i - 1));
             w.Equation("EQL_Eqn65", m.M_(i), holdups(i));
         }
     }
@@ -418,72 +408,72 @@ void HeatTransfer(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
 
 void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    Tie tie(w, Each(comps));
+    const auto tie = Tie(w, Each(comps)).Run(71);
     w.Group(71);
     switch (o.phases) {
         case Phases::VaporOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_VAPOR& p = m.PVAP_(i);
-                tie(71, "EQL_Eqn136", p.T, m.T_(i));
-                tie(71, "EQL_Eqn137", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn138", p.Z, Row(m.Z_, i));
-                tie(71, "EQL_Eqn139", p.HV, m.H_(i));
-                tie(71, "EQL_Eqn140", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn141", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn136", p.T, m.T_(i));
+                tie("EQL_Eqn137", p.P, m.P_(i));
+                tie.Each("EQL_Eqn138", p.Z, Row(m.Z_, i));
+                tie("EQL_Eqn139", p.HV, m.H_(i));
+                tie("EQL_Eqn140", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn141", p.MWV, m.MWV_(i));
             }
             break;
         case Phases::LiquidOnly:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_LIQUID& p = m.PLIQ_(i);
-                tie(71, "EQL_Eqn142", p.T, m.T_(i));
-                tie(71, "EQL_Eqn143", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn144", p.Z, Row(m.Z_, i));
-                tie(71, "EQL_Eqn145", p.HL, m.H_(i));
-                tie(71, "EQL_Eqn146", p.RHOL, m.RHOL_(i));
-                tie(71, "EQL_Eqn147", p.MWL, m.MWL_(i));
+                tie("EQL_Eqn142", p.T, m.T_(i));
+                tie("EQL_Eqn143", p.P, m.P_(i));
+                tie.Each("EQL_Eqn144", p.Z, Row(m.Z_, i));
+                tie("EQL_Eqn145", p.HL, m.H_(i));
+                tie("EQL_Eqn146", p.RHOL, m.RHOL_(i));
+                tie("EQL_Eqn147", p.MWL, m.MWL_(i));
             }
             break;
         case Phases::VaporLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH2& p = m.PFLASH2_(i);
-                tie(71, "EQL_Eqn148", p.T, m.T_(i));
-                tie(71, "EQL_Eqn149", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn150", p.Z, Row(m.Z_, i));
-                tie.Each(71, "EQL_Eqn151", p.X, Row(m.X_, i));
-                tie.Each(71, "EQL_Eqn152", p.Y, Row(m.Y_, i));
-                tie(71, "EQL_Eqn153", p.LF, m.LF_(i));
-                tie(71, "EQL_Eqn154", p.VF, m.VF_(i));
-                tie(71, "EQL_Eqn155", p.H, m.H_(i));
-                tie(71, "EQL_Eqn156", p.HL, m.HL_(i));
-                tie(71, "EQL_Eqn157", p.HV, m.HV_(i));
-                tie(71, "EQL_Eqn158", p.RHOL, m.RHOL_(i));
-                tie(71, "EQL_Eqn159", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn160", p.MWL, m.MWL_(i));
-                tie(71, "EQL_Eqn161", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn148", p.T, m.T_(i));
+                tie("EQL_Eqn149", p.P, m.P_(i));
+                tie.Each("EQL_Eqn150", p.Z, Row(m.Z_, i));
+                tie.Each("EQL_Eqn151", p.X, Row(m.X_, i));
+                tie.Each("EQL_Eqn152", p.Y, Row(m.Y_, i));
+                tie("EQL_Eqn153", p.LF, m.LF_(i));
+                tie("EQL_Eqn154", p.VF, m.VF_(i));
+                tie("EQL_Eqn155", p.H, m.H_(i));
+                tie("EQL_Eqn156", p.HL, m.HL_(i));
+                tie("EQL_Eqn157", p.HV, m.HV_(i));
+                tie("EQL_Eqn158", p.RHOL, m.RHOL_(i));
+                tie("EQL_Eqn159", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn160", p.MWL, m.MWL_(i));
+                tie("EQL_Eqn161", p.MWV, m.MWV_(i));
             }
             break;
         case Phases::VaporLiquidLiquid:
             for (int i : Each(m.NPOINTS)) {
                 EQL_PROPS_FLASH3& p = m.PFLASH3_(i);
-                tie(71, "EQL_Eqn162", p.T, m.T_(i));
-                tie(71, "EQL_Eqn163", p.P, m.P_(i));
-                tie.Each(71, "EQL_Eqn164", p.Z, Row(m.Z_, i));
-                tie.Each(71, "EQL_Eqn165", p.X1, Row(m.X1_, i));
-                tie.Each(71, "EQL_Eqn166", p.X2, Row(m.X2_, i));
-                tie.Each(71, "EQL_Eqn167", p.Y, Row(m.Y_, i));
-                tie(71, "EQL_Eqn168", p.LF1, m.LF1_(i));
-                tie(71, "EQL_Eqn169", p.LF2, m.LF2_(i));
-                tie(71, "EQL_Eqn170", p.VF, m.VF_(i));
-                tie(71, "EQL_Eqn171", p.H, m.H_(i));
-                tie(71, "EQL_Eqn172", p.HL1, m.HL1_(i));
-                tie(71, "EQL_Eqn173", p.HL2, m.HL2_(i));
-                tie(71, "EQL_Eqn174", p.HV, m.HV_(i));
-                tie(71, "EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
-                tie(71, "EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
-                tie(71, "EQL_Eqn177", p.RHOV, m.RHOV_(i));
-                tie(71, "EQL_Eqn178", p.MWL1, m.MWL1_(i));
-                tie(71, "EQL_Eqn179", p.MWL2, m.MWL2_(i));
-                tie(71, "EQL_Eqn180", p.MWV, m.MWV_(i));
+                tie("EQL_Eqn162", p.T, m.T_(i));
+                tie("EQL_Eqn163", p.P, m.P_(i));
+                tie.Each("EQL_Eqn164", p.Z, Row(m.Z_, i));
+                tie.Each("EQL_Eqn165", p.X1, Row(m.X1_, i));
+                tie.Each("EQL_Eqn166", p.X2, Row(m.X2_, i));
+                tie.Each("EQL_Eqn167", p.Y, Row(m.Y_, i));
+                tie("EQL_Eqn168", p.LF1, m.LF1_(i));
+                tie("EQL_Eqn169", p.LF2, m.LF2_(i));
+                tie("EQL_Eqn170", p.VF, m.VF_(i));
+                tie("EQL_Eqn171", p.H, m.H_(i));
+                tie("EQL_Eqn172", p.HL1, m.HL1_(i));
+                tie("EQL_Eqn173", p.HL2, m.HL2_(i));
+                tie("EQL_Eqn174", p.HV, m.HV_(i));
+                tie("EQL_Eqn175", p.RHOL1, m.RHOL1_(i));
+                tie("EQL_Eqn176", p.RHOL2, m.RHOL2_(i));
+                tie("EQL_Eqn177", p.RHOV, m.RHOV_(i));
+                tie("EQL_Eqn178", p.MWL1, m.MWL1_(i));
+                tie("EQL_Eqn179", p.MWL2, m.MWL2_(i));
+                tie("EQL_Eqn180", p.MWV, m.MWV_(i));
                 // The mixed liquid of the point from its two liquids and the split.
                 w.Equation("EQL_Eqn181", m.LF_(i), m.LF1_(i) + m.LF2_(i));
                 for (const char* c : Each(comps))
@@ -502,7 +492,9 @@ void PointPropertyLinks(Walk& w, Pipe& m, const PipeIntOptions& o) {
 
 // ---- flow and hydraulic properties (groups 72 to 82) ----
 
-void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+// Groups 72 to 76: the flows from the velocities, the relative roughness, the compressibility and the
+// liquid volume fractions.
+void FlowsAndLiquidFraction(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
     const auto points = Integers(kestrel::Range(1, n));
     w.Group(72);
     w.Equation("EQL_Eqn185", m.F_IN, *m.UCF1 * m.VEL_(0) * (m.AREA_PIPE * m.RHO_(0)));
@@ -533,51 +525,49 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: break;
     }
+}
+
+// Group 77: each point's mixture viscosity and its phases' viscosities from the routines over their
+// compositions, the inlet point's first.
+void Viscosities(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(77);
     auto mixed = [&](int i) { return m.LFVOL_(i) * m.VISL_(i) + (1.0 - m.LFVOL_(i)) * m.VISG_(i); };
     switch (o.phases) {
         case Phases::VaporOnly:
             w.Equation("EQL_Eqn195", m.VISMX_(0), m.VISG_(0));
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISG_(0));
+            PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn196", kInletVapourViscositySite, m.T_(0), m.P_(0), m.Z_IN,
+                                            m.VISG_(0));
             for (int i : points) {
                 w.Equation("EQL_Eqn197", m.VISMX_(i), m.VISG_(i));
-                PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISG_(i));
+                PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn198", kVapourViscositySite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                                m.VISG_(i));
             }
             break;
         case Phases::LiquidOnly:
             // The inlet point's liquid viscosity is at the port's temperature.
             w.Equation("EQL_Eqn199", m.VISMX_(0), m.VISL_(0));
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T,
-                m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); }, m.VISL_(0));
+            PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn200", kInletLiquidViscositySite, m.IN_F.T, m.P_(0), m.Z_IN,
+                                            m.VISL_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn201", m.VISMX_(i), m.VISL_(i));
-                PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); }, m.VISL_(i));
+                PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn202", kLiquidViscositySite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                                m.VISL_(i));
             }
             break;
         case Phases::VaporLiquid:
         case Phases::VaporLiquidLiquid:
             w.Equation("EQL_Eqn203", m.VISMX_(0), mixed(0));
-            PropertyCall<EQLProc_PVISC_LIQ>(
-                w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.VISL_(0));
-            PropertyCall<EQLProc_PVISC_VAP>(
-                w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0),
-                m.P_(0), [&](const char* c) -> auto& { return m.Y_IN(c); }, m.VISG_(0));
+            PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn204", kInletMixedLiquidViscositySite, m.T_(0), m.P_(0), m.X_IN,
+                                            m.VISL_(0));
+            PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn205", kInletMixedVapourViscositySite, m.T_(0), m.P_(0), m.Y_IN,
+                                            m.VISG_(0));
             for (int i : Each(m.NPOINTS)) {
                 w.Equation("EQL_Eqn206", m.VISMX_(i), mixed(i));
-                PropertyCall<EQLProc_PVISC_LIQ>(
-                    w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.VISL_(i));
-                PropertyCall<EQLProc_PVISC_VAP>(
-                    w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i),
-                    m.P_(i), [&](const char* c) -> auto& { return m.Y_(i, c); }, m.VISG_(i));
+                PropertyCall<EQLProc_PVISC_LIQ>(w, *m.ComponentList(), "EQL_Eqn207", kMixedLiquidViscositySite, m.T_(i), m.P_(i),
+                                                Row(m.X_, i), m.VISL_(i));
+                PropertyCall<EQLProc_PVISC_VAP>(w, *m.ComponentList(), "EQL_Eqn208", kMixedVapourViscositySite, m.T_(i), m.P_(i),
+                                                Row(m.Y_, i), m.VISG_(i));
             }
             break;
         case Phases::SolidOnly:
@@ -586,28 +576,33 @@ void Hydraulics(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
         case Phases::VaporLiquidFreeWater:
         case Phases::Other: break;
     }
-    // The surface tension of the overall composition in a single-phase pipe, of the liquid's in any
-    // other (also a phase set the pipe does not know).
+}
+
+// Groups 78 and 79: the surface tension of the overall composition in a single-phase pipe, of the
+// liquid's in any other (also a phase set the pipe does not know), at the inlet point and then at
+// every other.
+void SurfaceTensions(Walk& w, Pipe& m, const PipeIntOptions& o, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     w.Group(78);
     if (o.SinglePhase())
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), [&](const char* c) -> auto& { return m.Z_IN(c); },
-            m.SIGMA1_(0));
+        PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn209", kInletTensionSite, m.T_(0), m.P_(0), m.Z_IN, m.SIGMA1_(0));
     else
-        PropertyCall<EQLProc_PSURF_TENS>(
-            w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0),
-            m.P_(0), [&](const char* c) -> auto& { return m.X_IN(c); }, m.SIGMA1_(0));
+        PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn210", kInletLiquidTensionSite, m.T_(0), m.P_(0), m.X_IN,
+                                         m.SIGMA1_(0));
     w.Group(79);
     for (int i : points) {
         if (o.SinglePhase())
-            PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), [&](const char* c) -> auto& { return m.Z_(i, c); },
-                m.SIGMA1_(i));
+            PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn211", kTensionSite, m.T_(i), m.P_(i), Row(m.Z_, i),
+                                             m.SIGMA1_(i));
         else
-            PropertyCall<EQLProc_PSURF_TENS>(
-                w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i),
-                m.P_(i), [&](const char* c) -> auto& { return m.X_(i, c); }, m.SIGMA1_(i));
+            PropertyCall<EQLProc_PSURF_TENS>(w, *m.ComponentList(), "EQL_Eqn212", kLiquidTensionSite, m.T_(i), m.P_(i), Row(m.X_, i),
+                                             m.SIGMA1_(i));
     }
+}
+
+// Groups 80 to 82: the Reynolds numbers and friction factors, the inlet point's first.
+void ReynoldsAndFriction(Walk& w, Pipe& m, int n) {
+    const auto points = Integers(kestrel::Range(1, n));
     // Re mu 0.001 / 0.99989 = rho MW v D: the molar density and weight make the mass density.
     auto reynolds = [&](const char* name, int i) {
         w.Equation(name, kestrel::kReynoldsFactor * (m.REYNO_(i) * m.VISMX_(i)), m.RHO_(i) * m.MW_(i) * (m.VEL_(i) * m.DIAM));
@@ -746,8 +741,7 @@ void PressureProfile(Walk& w, Pipe& m, int n) {
             [&](auto& b) {
                 b.Argument(m.T_(i));
                 b.Argument(m.P_(i));
-                kestrel::common::VectorArgument(
-                    b, comps, [&](const char* c) -> auto& { return m.Z_(i, c); });
+                kestrel::common::VectorArgument(b, comps, Row(m.Z_, i));
                 b.Argument(m.MW_(i));
                 b.Argument(m.UOM);
                 b.Argument(m.SONIC_VEL_(i));
@@ -785,7 +779,10 @@ void EQL_PIPE_INT::Equations(Walk& w) {
     EnergyBalances(w, *this, o, n);
     HeatTransfer(w, *this, o, n);
     PointPropertyLinks(w, *this, o);
-    Hydraulics(w, *this, o, n);
+    FlowsAndLiquidFraction(w, *this, o, n);
+    Viscosities(w, *this, o, n);
+    SurfaceTensions(w, *this, o, n);
+    ReynoldsAndFriction(w, *this, n);
     PressureDropElements(w, *this, o, n);
     PressureProfile(w, *this, n);
     Outlet(w, *this, n);

@@ -8,8 +8,7 @@
 
 using namespace kestrel::expr;
 
-EQL_VALVECHAR_VALTYPE::EQL_VALVECHAR_VALTYPE(bool init) : OptionType(init) {}
-EQL_VALVECHAR_VALTYPE::~EQL_VALVECHAR_VALTYPE() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_VALVECHAR_VALTYPE)
 
 namespace {
 

@@ -16,20 +16,15 @@
 enum class ValveCharacteristic { EqualPercentage, Hyperbolic, Linear, None, Parabolic, QuickOpening, SquareRoot, UserTable, Other };
 
 // "CHAR_EQN": the curve, "LINEAR" by default.
-class KESTREL_API EQL_VALVECHAR_VALTYPE : public kestrel::OptionType<EQL_VALVECHAR_VALTYPE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "LINEAR";
-    static constexpr kestrel::OptionText<ValveCharacteristic> kTexts[] = {{"EQUAL-PERCENTAGE", ValveCharacteristic::EqualPercentage},
-                                                                          {"HYPERBOLIC", ValveCharacteristic::Hyperbolic},
-                                                                          {"LINEAR", ValveCharacteristic::Linear},
-                                                                          {"NONE", ValveCharacteristic::None},
-                                                                          {"PARABOLIC", ValveCharacteristic::Parabolic},
-                                                                          {"QUICK-OPENING", ValveCharacteristic::QuickOpening},
-                                                                          {"SQUARE-ROOT", ValveCharacteristic::SquareRoot},
-                                                                          {"USRTAB", ValveCharacteristic::UserTable}};
-    explicit EQL_VALVECHAR_VALTYPE(bool init = true);
-    ~EQL_VALVECHAR_VALTYPE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_VALVECHAR_VALTYPE, "LINEAR", ValveCharacteristic,
+                          {{"EQUAL-PERCENTAGE", ValveCharacteristic::EqualPercentage},
+                           {"HYPERBOLIC", ValveCharacteristic::Hyperbolic},
+                           {"LINEAR", ValveCharacteristic::Linear},
+                           {"NONE", ValveCharacteristic::None},
+                           {"PARABOLIC", ValveCharacteristic::Parabolic},
+                           {"QUICK-OPENING", ValveCharacteristic::QuickOpening},
+                           {"SQUARE-ROOT", ValveCharacteristic::SquareRoot},
+                           {"USRTAB", ValveCharacteristic::UserTable}});
 
 KESTREL_DECLARE_HOLDERS(EQL_VALVECHAR_VALTYPE)
 

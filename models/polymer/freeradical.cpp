@@ -15,14 +15,8 @@ int EQL_FREERADICAL::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    kestrel::polymer::RatioStarts(assign, TAU, BETA, {.tau = 3, .tauScale = 4, .beta = 5, .betaScale = 6});
-    assign(TK.UPPER(), (*T_MAX).Real() + 273.15, 7);
-    assign(TK.LOWER(), (*T_MIN).Real() + 273.15, 8);
-    // The mechanism works on the structure that the holder's own reference names. A holder that its
-    // parent's assignments made was dimensioned with its mechanism before this statement: the
-    // mechanism's arrays over the structure's sets are sized again on the structure it now names.
-    assign(FRM.FR, (*FR).Name(), 9);
-    FRM.SetDims();
+    kestrel::polymer::HolderStarts(
+        assign, *this, {.ratios = {.tau = 3, .tauScale = 4, .beta = 5, .betaScale = 6}, .upper = 7, .lower = 8, .structure = 9});
     return status;
 }
 

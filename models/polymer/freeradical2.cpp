@@ -27,13 +27,8 @@ int EQL_FREERADICAL2::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
     GelFactorNumbers(assign, *this, 0);
-    kestrel::polymer::RatioStarts(assign, TAU, BETA, {.tau = 4, .tauScale = 5, .beta = 6, .betaScale = 7});
-    assign(TK.UPPER(), (*T_MAX).Real() + 273.15, 8);
-    assign(TK.LOWER(), (*T_MIN).Real() + 273.15, 9);
-    // The mechanism works on the structure that the holder's own reference names, its arrays over the
-    // structure's sets sized again on it (freeradical.cpp).
-    assign(FRM.FR, (*FR).Name(), 10);
-    FRM.SetDims();
+    kestrel::polymer::HolderStarts(
+        assign, *this, {.ratios = {.tau = 4, .tauScale = 5, .beta = 6, .betaScale = 7}, .upper = 8, .lower = 9, .structure = 10});
     GelFactorNumbers(assign, *this, 1);
     return status;
 }

@@ -7,87 +7,74 @@
 #include "models/polymer/frmech2_walk.h"
 
 using namespace kestrel::expr;
-using kestrel::polymer::ActivationArrays;
+using kestrel::polymer::CoInitiatorFirstNames;
 using kestrel::polymer::FreeRadicalOptions;
-using kestrel::polymer::kInitiationScale;
-using kestrel::polymer::kTerminationScale;
-using kestrel::polymer::kTransferScale;
-using kestrel::polymer::NoGelFactor;
+using kestrel::polymer::NumberedGel;
 using kestrel::polymer::NumberedGelKinetics;
 using kestrel::polymer::NumberedGelMechanism;
+using kestrel::polymer::PartnerFirstNames;
+using kestrel::polymer::SpeciesGroupNames;
 
 EQL_FRACTION& kestrel::polymer::NumberedGelFactor(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL2& fr, const EQL_VarParamProp& selector) {
     return gf(IntegerWithin(selector, 0, fr.NGEL.Integer(), "the number of a gel-effect correlation, an index of GF from 0 to NGEL"));
 }
 
+namespace {
+
+// The names of groups 1 to 17; the co-initiators', agents' and solvents' rates before their
+// constants, and the agents', inhibitors' and solvents' rates scaled by 10000.
+constexpr SpeciesGroupNames<CoInitiatorFirstNames, PartnerFirstNames> kSpeciesGroups = {
+    .concentrations = "EQL_Eqn1",
+    .inert = "EQL_Eqn2",
+    .id = {.rate = "EQL_Eqn3", .constant = {.zero = "EQL_Eqn4", .law = "EQL_Eqn5"}},
+    .si = {.rate = "EQL_Eqn6", .belowMin = "EQL_Eqn7", .constant = {.zero = "EQL_Eqn8", .law = "EQL_Eqn9"}},
+    .ci = {.zero = "EQL_Eqn10", .law = "EQL_Eqn11"},
+    .cp = {.zero = "EQL_Eqn12", .law = "EQL_Eqn13"},
+    .ctm = {.zero = "EQL_Eqn14", .law = "EQL_Eqn15"},
+    .cta = {.rate = "EQL_Eqn16", .constant = {.zero = "EQL_Eqn17", .law = "EQL_Eqn18"}},
+    .cx = {.constant = {.zero = "EQL_Eqn19", .law = "EQL_Eqn21"}, .hidden = "EQL_Eqn20", .rate = "EQL_Eqn22", .none = "EQL_Eqn23"},
+    .tc = {.zero = "EQL_Eqn24", .law = "EQL_Eqn25"},
+    .td = {.zero = "EQL_Eqn26", .law = "EQL_Eqn27"},
+    .idc = {.zero = "EQL_Eqn28", .law = "EQL_Eqn29"},
+    .ctp = {.zero = "EQL_Eqn30", .law = "EQL_Eqn31"},
+    .cts = {.rate = "EQL_Eqn32", .constant = {.zero = "EQL_Eqn33", .law = "EQL_Eqn34"}},
+    .bs = {.zero = "EQL_Eqn35", .law = "EQL_Eqn36"},
+    .scb = {.zero = "EQL_Eqn37", .law = "EQL_Eqn38"},
+    .monomers = "EQL_Eqn39",
+    .partnerResidual = 10000.0,
+};
+
+using TwoKeySelectors = EQL_ARRAY_SS<EQL_INTEGERPARAMETER, EQL_INTEGERPARAMETER>;
+using ThreeKeySelectors = EQL_ARRAY_SSS<EQL_INTEGERPARAMETER, EQL_INTEGERPARAMETER>;
+
+// The gel-effect factor of each element of a reaction type, numbered by the element's selector of
+// the type's "GEL_" array.
+struct NumberedGelFactorsByType {
+    NumberedGel<TwoKeySelectors> id;
+    NumberedGel<ThreeKeySelectors> si;
+    NumberedGel<TwoKeySelectors> ci;
+    NumberedGel<ThreeKeySelectors> cp, ctm, cta, tc, td, idc, ctp, cts, scb;
+};
+
+}  // namespace
+
 void kestrel::polymer::NumberedGelRates(Walk& w, NumberedGelMechanism& m, EQL_FRGLOBAL2& fr, const FreeRadicalOptions& o) {
     const auto f = NumberedGelKinetics::Of(m, fr);
-    const NumberedGelExternals& x = f.x;
-    const FreeRadicalRateConstants& k = f.k;
-    const FreeRadicalSwitches& s = o.reactions;
-    // Per reaction type the gel factor of each element, numbered by the element's selector.
-    const auto numbered = [&x, &fr](auto& selectors) { return NumberedGelFactors(x.GF, fr, selectors); };
-    auto id = numbered(fr.GEL_ID);
-    auto si = numbered(fr.GEL_SI);
-    auto ci = numbered(fr.GEL_CI);
-    auto cp = numbered(fr.GEL_CP);
-    auto ctm = numbered(fr.GEL_CTM);
-    auto cta = numbered(fr.GEL_CTA);
-    auto tc = numbered(fr.GEL_TC);
-    auto td = numbered(fr.GEL_TD);
-    auto idc = numbered(fr.GEL_IDC);
-    auto ctp = numbered(fr.GEL_CTP);
-    auto cts = numbered(fr.GEL_CTS);
-    auto scb = numbered(fr.GEL_SCB);
-    NoGelFactor none;
-    w.Group(1);
-    Concentrations(w, f, *m.ComponentList(), "EQL_Eqn1");
-    w.Group(2);
-    InertRates(w, f, *m.ComponentList(), m.POLYMER, "EQL_Eqn2");
-    w.Group(3);  // initiator decomposition
-    InitiatorRates(w, f, s.id, {.rate = "EQL_Eqn3", .constant = {.zero = "EQL_Eqn4", .law = "EQL_Eqn5"}}, id);
-    w.Group(4);  // co-initiation
-    CoInitiatorRatesFirst(w, f, s.si, {.rate = "EQL_Eqn6", .belowMin = "EQL_Eqn7", .constant = {.zero = "EQL_Eqn8", .law = "EQL_Eqn9"}}, si,
-                          [&m](const StringElement& i) { return m.RMIN.Real() < m.Sigma176251592(i.Iter()); });
-    w.Group(5);  // chain initiation
-    MonomerConstants(w, f, fr.CISET, {.zero = "EQL_Eqn10", .law = "EQL_Eqn11"}, s.ci, &kInitiationScale,
-                     ActivationArrays{k.K_CI, fr.K0_CI, fr.AE_CI, fr.AV_CI, fr.TR_CI}, ci);
-    w.Group(6);  // propagation
-    PairConstants(w, f, fr.CPSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn12", .law = "EQL_Eqn13"}, s.cp, &kInitiationScale,
-                  ActivationArrays{k.K_CP, fr.K0_CP, fr.AE_CP, fr.AV_CP, fr.TR_CP}, cp);
-    w.Group(7);  // chain transfer to monomer
-    PairConstants(w, f, fr.CTMSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn14", .law = "EQL_Eqn15"}, s.ctm, &kTransferScale,
-                  ActivationArrays{k.K_CTM, fr.K0_CTM, fr.AE_CTM, fr.AV_CTM, fr.TR_CTM}, ctm);
-    w.Group(8);  // chain transfer to agent
-    ReactantRatesFirst(w, f, fr.AGSET, fr.CTASET, s.cta, {.rate = "EQL_Eqn16", .constant = {.zero = "EQL_Eqn17", .law = "EQL_Eqn18"}},
-                       kTransferScale, ActivationArrays{k.K_CTA, fr.K0_CTA, fr.AE_CTA, fr.AV_CTA, fr.TR_CTA}, cta);
-    w.Group(9);  // inhibition, under the switch "INHIBITION", without gel effect
-    PartnerRates(w, f, fr.INHSET, fr.CXSET, s.cx,
-                 {.constant = {.zero = "EQL_Eqn19", .law = "EQL_Eqn21"}, .hidden = "EQL_Eqn20", .rate = "EQL_Eqn22", .none = "EQL_Eqn23"},
-                 kTransferScale, ActivationArrays{k.K_CX, fr.K0_CX, fr.AE_CX, fr.AV_CX, fr.TR_CX}, none, 10000.0);
-    w.Group(10);  // termination by combination
-    PairConstants(w, f, fr.TCSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn24", .law = "EQL_Eqn25"}, s.tc, &kTerminationScale,
-                  ActivationArrays{k.K_TC, fr.K0_TC, fr.AE_TC, fr.AV_TC, fr.TR_TC}, tc);
-    w.Group(11);  // termination by disproportionation
-    PairConstants(w, f, fr.TDSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn26", .law = "EQL_Eqn27"}, s.td, &kTerminationScale,
-                  ActivationArrays{k.K_TD, fr.K0_TD, fr.AE_TD, fr.AV_TD, fr.TR_TD}, td);
-    w.Group(12);  // catalysed initiation
-    PairConstants(w, f, fr.IDCSET, fr.INISET, fr.CATSET, {.zero = "EQL_Eqn28", .law = "EQL_Eqn29"}, s.idc, nullptr,
-                  ActivationArrays{k.K_IDC, fr.K0_IDC, fr.AE_IDC, fr.AV_IDC, fr.TR_IDC}, idc);
-    w.Group(13);  // chain transfer to polymer
-    PairConstants(w, f, fr.CTPSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn30", .law = "EQL_Eqn31"}, s.ctp, &kTransferScale,
-                  ActivationArrays{k.K_CTP, fr.K0_CTP, fr.AE_CTP, fr.AV_CTP, fr.TR_CTP}, ctp);
-    w.Group(14);  // chain transfer to solvent
-    ReactantRatesFirst(w, f, fr.SOLSET, fr.CTSSET, s.cts, {.rate = "EQL_Eqn32", .constant = {.zero = "EQL_Eqn33", .law = "EQL_Eqn34"}},
-                       kTransferScale, ActivationArrays{k.K_CTS, fr.K0_CTS, fr.AE_CTS, fr.AV_CTS, fr.TR_CTS}, cts);
-    w.Group(15);  // beta scission, without gel effect
-    MonomerConstants(w, f, fr.BSSET, {.zero = "EQL_Eqn35", .law = "EQL_Eqn36"}, s.bs, &kInitiationScale,
-                     ActivationArrays{k.K_BS, fr.K0_BS, fr.AE_BS, fr.AV_BS, fr.TR_BS}, none);
-    w.Group(16);  // short-chain branching
-    PairConstants(w, f, fr.SCBSET, fr.MONSET, fr.MONSET, {.zero = "EQL_Eqn37", .law = "EQL_Eqn38"}, s.scb, &kInitiationScale,
-                  ActivationArrays{k.K_SCB, fr.K0_SCB, fr.AE_SCB, fr.AV_SCB, fr.TR_SCB}, scb);
-    w.Group(17);
-    MonomerRates(w, f, "EQL_Eqn39");
+    const auto numbered = [&f, &fr](auto& selectors) { return NumberedGelFactors(f.x.GF, fr, selectors); };
+    NumberedGelFactorsByType g{.id = numbered(fr.GEL_ID),
+                               .si = numbered(fr.GEL_SI),
+                               .ci = numbered(fr.GEL_CI),
+                               .cp = numbered(fr.GEL_CP),
+                               .ctm = numbered(fr.GEL_CTM),
+                               .cta = numbered(fr.GEL_CTA),
+                               .tc = numbered(fr.GEL_TC),
+                               .td = numbered(fr.GEL_TD),
+                               .idc = numbered(fr.GEL_IDC),
+                               .ctp = numbered(fr.GEL_CTP),
+                               .cts = numbered(fr.GEL_CTS),
+                               .scb = numbered(fr.GEL_SCB)};
+    SpeciesRateGroups(w, f, *m.ComponentList(), m.POLYMER, o.reactions, kSpeciesGroups, g,
+                      [&m](const StringElement& i) { return m.RMIN.Real() < m.Sigma176251592(i.Iter()); });
 }
 
 void EQL_FRMECH2::Equations(Walk& w) {

@@ -105,7 +105,7 @@
     ROW(SUM, 151127032, Terms::CoInitiation) \
     ROW(SUM, 151129312, Terms::LiveTransfer) \
     ROW(SUM, 151130392, Terms::PropagationSecond) \
-    ROW(SUM, 151131872, Terms::HalfCrossPropagation) \
+    ROW(SUM, 151131872, Terms::CrossPropagation) \
     ROW(SUM, 151134392, Terms::StoppedSecond) \
     ROW(SUM_SS, 151135432, Terms::CombinationConstants) \
     ROW(SUM_SS, 151135872, Terms::DisproportionationConstants) \

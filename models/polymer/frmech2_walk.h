@@ -34,8 +34,18 @@ EQL_FRACTION& NumberedGelFactor(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL
 // The gel factors of the elements of a rate-parameter array, each numbered by its element of
 // `selectors` (one of the scheme's "GEL_" arrays), as the fragments take a factor chosen per element.
 template <class Selectors>
-auto NumberedGelFactors(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL2& fr, Selectors& selectors) {
-    return [&gf, &fr, &selectors](const auto&... keys) -> EQL_FRACTION& { return NumberedGelFactor(gf, fr, selectors(keys...)); };
+struct NumberedGel {
+    EQL_NUMBEREDGELFACTORS_FRMECH2& gf;
+    EQL_FRGLOBAL2& fr;
+    Selectors& selectors;
+    template <class... Keys>
+    EQL_FRACTION& operator()(const Keys&... keys) const {
+        return NumberedGelFactor(gf, fr, selectors(keys...));
+    }
+};
+template <class Selectors>
+NumberedGel<Selectors> NumberedGelFactors(EQL_NUMBEREDGELFACTORS_FRMECH2& gf, EQL_FRGLOBAL2& fr, Selectors& selectors) {
+    return {.gf = gf, .fr = fr, .selectors = selectors};
 }
 
 }  // namespace kestrel::polymer

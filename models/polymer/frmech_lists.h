@@ -105,7 +105,7 @@
     ROW(SUM, 150564664, Terms::CoInitiation) \
     ROW(SUM, 150566944, Terms::LiveTransfer) \
     ROW(SUM, 150568024, Terms::PropagationSecond) \
-    ROW(SUM, 150569504, Terms::HalfCrossPropagation) \
+    ROW(SUM, 150569504, Terms::CrossPropagation) \
     ROW(SUM, 150572024, Terms::StoppedSecond) \
     ROW(SUM_SS, 150573064, Terms::CombinationConstants) \
     ROW(SUM_SS, 150573504, Terms::DisproportionationConstants) \

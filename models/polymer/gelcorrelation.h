@@ -16,21 +16,9 @@ inline constexpr OptionText<GelCorrelation> kGelCorrelationTexts[] = {
 
 }  // namespace kestrel::polymer
 
-class KESTREL_API EQL_GELCORRELATION : public kestrel::OptionType<EQL_GELCORRELATION, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Correlation 2";
-    static constexpr const auto& kTexts = kestrel::polymer::kGelCorrelationTexts;
-    explicit EQL_GELCORRELATION(bool init = true);
-    ~EQL_GELCORRELATION() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_GELCORRELATION, "Correlation 2", kestrel::polymer::kGelCorrelationTexts);
 
-class KESTREL_API EQL_CORRTYPES : public kestrel::OptionType<EQL_CORRTYPES, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Correlation 2";
-    static constexpr const auto& kTexts = kestrel::polymer::kGelCorrelationTexts;
-    explicit EQL_CORRTYPES(bool init = true);
-    ~EQL_CORRTYPES() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_CORRTYPES, "Correlation 2", kestrel::polymer::kGelCorrelationTexts);
 
 KESTREL_DECLARE_HOLDERS(EQL_GELCORRELATION)
 KESTREL_DECLARE_HOLDERS(EQL_CORRTYPES)

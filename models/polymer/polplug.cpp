@@ -21,8 +21,10 @@ void EQL_POLPLUG::Equations(Walk& w) {
     const PlugKineticsOptions o = PlugKineticsOptions::Checked(*this);
     w.Group(1);
     for (const char* i : Each(*ComponentList())) w.Equation("EQL_Eqn1", RATEPOL(i) * (*MWS)(i), RI(i) * VL);
-    kestrel::polymer::PlugKineticsEquations(w, *this, o,
-                                            {.chains = 150260176, .zieglerNatta = 150260368, .sites = 150260496, .molWeight = 150260688});
+    constexpr int kChainRatesSite = 150260176, kZieglerNattaRatesSite = 150260368, kSiteRatesSite = 150260496, kMolWeightSite = 150260688;
+    kestrel::polymer::PlugKineticsEquations(
+        w, *this, o,
+        {.chains = kChainRatesSite, .zieglerNatta = kZieglerNattaRatesSite, .sites = kSiteRatesSite, .molWeight = kMolWeightSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_POLPLUG, EQL_GENERICMODEL, "Model POLPLUG\tV8.0")

@@ -21,8 +21,10 @@ void EQL_POLPLUGPDE::Equations(Walk& w) {
     const PlugKineticsOptions o = PlugKineticsOptions::Checked(*this);
     w.Group(1);
     for (const char* i : Each(*ComponentList())) w.Equation("EQL_Eqn1", RATEPOL(i) * (*MWS)(i), RI(i));
-    kestrel::polymer::PlugKineticsEquations(w, *this, o,
-                                            {.chains = 150263824, .zieglerNatta = 150264016, .sites = 150264144, .molWeight = 150264336});
+    constexpr int kChainRatesSite = 150263824, kZieglerNattaRatesSite = 150264016, kSiteRatesSite = 150264144, kMolWeightSite = 150264336;
+    kestrel::polymer::PlugKineticsEquations(
+        w, *this, o,
+        {.chains = kChainRatesSite, .zieglerNatta = kZieglerNattaRatesSite, .sites = kSiteRatesSite, .molWeight = kMolWeightSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_POLPLUGPDE, EQL_GENERICMODEL, "Model POLPLUGPDE\tV8.0")

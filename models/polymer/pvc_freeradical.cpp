@@ -23,7 +23,6 @@ using namespace kestrel::expr;
 using namespace kestrel::spec;
 using kestrel::polymer::GelEquation;
 using kestrel::polymer::ReactionSwitch;
-using kestrel::polymer::ZeroAndFix;
 
 namespace {
 
@@ -74,85 +73,38 @@ void Catalogue(const kestrel::Assignments& assign, Holder& m) {
     for (const char* i : Each(*m.INISET)) assign(m.EFF(i), 1, 38);
 }
 
+// Statements 56 to 127: the rate parameters of the reaction types after initiation by radiation.
+constexpr kestrel::polymer::ArrheniusParameterStatements kArrheniusParameters = {
+    .ci = {.k0 = {.value = 56, .fixed = 57}, .ae = {.value = 58, .fixed = 59}, .av = 60, .tr = 61},
+    .cp = {.k0 = {.value = 62, .fixed = 63}, .ae = {.value = 64, .fixed = 65}, .av = 66, .tr = 67},
+    .ctm = {.k0 = {.value = 68, .fixed = 69}, .ae = {.value = 70, .fixed = 71}, .av = 72, .tr = 73},
+    .tc = {.k0 = {.value = 74, .fixed = 75}, .ae = {.value = 76, .fixed = 77}, .av = 78, .tr = 79},
+    .td = {.k0 = {.value = 80, .fixed = 81}, .ae = {.value = 82, .fixed = 83}, .av = 84, .tr = 85},
+    .cta = {.k0 = {.value = 86, .fixed = 87}, .ae = {.value = 88, .fixed = 89}, .av = 90, .tr = 91},
+    .cx = {.k0 = {.value = 92, .fixed = 93}, .ae = {.value = 94, .fixed = 95}, .av = 96, .tr = 97},
+    .idc = {.k0 = {.value = 98, .fixed = 99}, .ae = {.value = 100, .fixed = 101}, .av = 102, .tr = 103},
+    .ctp = {.k0 = {.value = 104, .fixed = 105}, .ae = {.value = 106, .fixed = 107}, .av = 108, .tr = 109},
+    .cts = {.k0 = {.value = 110, .fixed = 111}, .ae = {.value = 112, .fixed = 113}, .av = 114, .tr = 115},
+    .bs = {.k0 = {.value = 116, .fixed = 117}, .ae = {.value = 118, .fixed = 119}, .av = 120, .tr = 121},
+    .scb = {.k0 = {.value = 122, .fixed = 123}, .ae = {.value = 124, .fixed = 125}, .av = 126, .tr = 127},
+};
+
 // Statements 39 to 127: the four rate parameters of every reaction type in use, the first two at 0,
 // all fixed; the exponents and the radiation of initiation by radiation ("INIT-SP").
 void RateParameters(const kestrel::Assignments& assign, Holder& m) {
-    using kestrel::polymer::Fix;
+    using kestrel::polymer::ActivationParameters;
     // "ID", INIT-DEC
-    ZeroAndFix(assign, m.K0_ID, {.value = 39, .fixed = 40});
-    ZeroAndFix(assign, m.AE_ID, {.value = 41, .fixed = 42});
-    Fix(assign, m.AV_ID, 43);
-    Fix(assign, m.TR_ID, 44);
+    ActivationParameters(assign, m.K0_ID, m.AE_ID, m.AV_ID, m.TR_ID,
+                         {.k0 = {.value = 39, .fixed = 40}, .ae = {.value = 41, .fixed = 42}, .av = 43, .tr = 44});
     // "SI", INIT-SP
-    ZeroAndFix(assign, m.K0_SI, {.value = 45, .fixed = 46});
-    ZeroAndFix(assign, m.AE_SI, {.value = 47, .fixed = 48});
-    Fix(assign, m.AV_SI, 49);
-    Fix(assign, m.TR_SI, 50);
+    ActivationParameters(assign, m.K0_SI, m.AE_SI, m.AV_SI, m.TR_SI,
+                         {.k0 = {.value = 45, .fixed = 46}, .ae = {.value = 47, .fixed = 48}, .av = 49, .tr = 50});
     assign(m.A_SI, 0.0, 51);
     assign(m.B_SI, 1.0, 52);
     assign(m.C_SI, 0.0, 53);
     assign(m.HNU_SI, 0, 54);
     assign(m.HNU_SI.SPEC(), Fixed, 55);
-    // "CI", CHAIN-INI
-    ZeroAndFix(assign, m.K0_CI, {.value = 56, .fixed = 57});
-    ZeroAndFix(assign, m.AE_CI, {.value = 58, .fixed = 59});
-    Fix(assign, m.AV_CI, 60);
-    Fix(assign, m.TR_CI, 61);
-    // "CP", PROPAGATION
-    ZeroAndFix(assign, m.K0_CP, {.value = 62, .fixed = 63});
-    ZeroAndFix(assign, m.AE_CP, {.value = 64, .fixed = 65});
-    Fix(assign, m.AV_CP, 66);
-    Fix(assign, m.TR_CP, 67);
-    // "CTM", CHAT-MON
-    ZeroAndFix(assign, m.K0_CTM, {.value = 68, .fixed = 69});
-    ZeroAndFix(assign, m.AE_CTM, {.value = 70, .fixed = 71});
-    Fix(assign, m.AV_CTM, 72);
-    Fix(assign, m.TR_CTM, 73);
-    // "TC", TERM-COMB
-    ZeroAndFix(assign, m.K0_TC, {.value = 74, .fixed = 75});
-    ZeroAndFix(assign, m.AE_TC, {.value = 76, .fixed = 77});
-    Fix(assign, m.AV_TC, 78);
-    Fix(assign, m.TR_TC, 79);
-    // "TD", TERM-DIS
-    ZeroAndFix(assign, m.K0_TD, {.value = 80, .fixed = 81});
-    ZeroAndFix(assign, m.AE_TD, {.value = 82, .fixed = 83});
-    Fix(assign, m.AV_TD, 84);
-    Fix(assign, m.TR_TD, 85);
-    // "CTA", CHAT-AGENT
-    ZeroAndFix(assign, m.K0_CTA, {.value = 86, .fixed = 87});
-    ZeroAndFix(assign, m.AE_CTA, {.value = 88, .fixed = 89});
-    Fix(assign, m.AV_CTA, 90);
-    Fix(assign, m.TR_CTA, 91);
-    // "CX", INHIBITION
-    ZeroAndFix(assign, m.K0_CX, {.value = 92, .fixed = 93});
-    ZeroAndFix(assign, m.AE_CX, {.value = 94, .fixed = 95});
-    Fix(assign, m.AV_CX, 96);
-    Fix(assign, m.TR_CX, 97);
-    // "IDC", INIT-CAT
-    ZeroAndFix(assign, m.K0_IDC, {.value = 98, .fixed = 99});
-    ZeroAndFix(assign, m.AE_IDC, {.value = 100, .fixed = 101});
-    Fix(assign, m.AV_IDC, 102);
-    Fix(assign, m.TR_IDC, 103);
-    // "CTP", CHAT-POL
-    ZeroAndFix(assign, m.K0_CTP, {.value = 104, .fixed = 105});
-    ZeroAndFix(assign, m.AE_CTP, {.value = 106, .fixed = 107});
-    Fix(assign, m.AV_CTP, 108);
-    Fix(assign, m.TR_CTP, 109);
-    // "CTS", CHAT-SOL
-    ZeroAndFix(assign, m.K0_CTS, {.value = 110, .fixed = 111});
-    ZeroAndFix(assign, m.AE_CTS, {.value = 112, .fixed = 113});
-    Fix(assign, m.AV_CTS, 114);
-    Fix(assign, m.TR_CTS, 115);
-    // "BS", B-SCISSION
-    ZeroAndFix(assign, m.K0_BS, {.value = 116, .fixed = 117});
-    ZeroAndFix(assign, m.AE_BS, {.value = 118, .fixed = 119});
-    Fix(assign, m.AV_BS, 120);
-    Fix(assign, m.TR_BS, 121);
-    // "SCB", SC-BRANCH
-    ZeroAndFix(assign, m.K0_SCB, {.value = 122, .fixed = 123});
-    ZeroAndFix(assign, m.AE_SCB, {.value = 124, .fixed = 125});
-    Fix(assign, m.AV_SCB, 126);
-    Fix(assign, m.TR_SCB, 127);
+    kestrel::polymer::ArrheniusParameters(assign, m, kArrheniusParameters);
 }
 
 // Statements 128 to 146: the gel-effect classes and their parameters' names, the classes switched on

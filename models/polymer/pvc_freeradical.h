@@ -14,6 +14,7 @@
 #include "frame/model/protocol.h"
 #include "models/polymer/gelcorrelation.h"
 #include "models/polymer/parts/free_radical_mechanism.h"
+#include "models/polymer/parts/free_radical_members.h"
 #include "models/polymer/parts/kinetics_holder.h"
 #include "models/polymer/pvc_freeradical_lists.h"
 #include "models/polymer/pvc_frmech.h"
@@ -55,39 +56,16 @@ using EQL_SEGMENTFLOWS_PVC_FREERADICAL = EQL_ARRAY_S<EQL_SEG_MASS, EQL_SEG_MASS>
     ROW(EXTERNAL, ZMOMC, EQL_ZMOM_MASS)
 
 // The reaction types with their codes and switches, the codes in use and the reaction set of each
-// type, which holds its code while the type is in use; the initiators' data.
+// type, which holds its code while the type is in use; the initiators' data and the rate parameters
+// of their decomposition, over the reactor's initiators.
 #define KESTREL_PVC_HOLDER_CATALOGUE(ROW) \
-    ROW(MEMBER, AMON, EQL_STRINGPARAMETER, nullptr) \
-    ROW(MEMBER, ALLREACTIONS, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, RXNCODE, S, EQL_STRINGPARAMETER, nullptr, ALLREACTIONS) \
-    ROW(ARRAY, REACTION, S, EQL_YESNOHIDE, nullptr, ALLREACTIONS) \
-    ROW(ARRAY, RXNARRAY, S, EQL_STRINGPARAMETER, nullptr, ALLREACTIONS) \
-    ROW(MEMBER, RXNSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, IDSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SISET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CISET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CPSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CTMSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CTASET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CXSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, TCSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, TDSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, IDCSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CTPSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, CTSSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, BSSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, SCBSET, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, NRAD, S, EQL_INTEGERPARAMETER, "Number of radicals formed by initiator", *INISET) \
-    ROW(ARRAY, EFF, S, EQL_FRACTION, "Efficiency factor for initiator decomposition", *INISET)
+    KESTREL_FR_REACTION_CATALOGUE_MEMBERS(ROW) \
+    KESTREL_FR_INITIATOR_MEMBERS(ROW, KESTREL_FR_EXTERNAL_SET)
 
-// The pre-exponential factor, activation energy, activation volume and reference temperature of each
-// reaction type over its reaction set and co-reactants; the exponents and radiation of initiation by
-// radiation ("INIT-SP").
+// The pre-exponential factor, activation energy, activation volume and reference temperature of
+// initiation by radiation ("INIT-SP") over every monomer with its exponents and radiation, and of each
+// reaction type after it over its reaction set and the reactor's sets of its co-reactants.
 #define KESTREL_PVC_HOLDER_RATE_PARAMETERS(ROW) \
-    ROW(ARRAY, K0_ID, SS, EQL_POS_LARGE, "ID pre-exp", IDSET, *INISET) \
-    ROW(ARRAY, AE_ID, SS, EQL_ENERGY_ACT, "ID Act energy", IDSET, *INISET) \
-    ROW(ARRAY, AV_ID, SS, EQL_VOL_ACT, "ID Act volume", IDSET, *INISET) \
-    ROW(ARRAY, TR_ID, SS, EQL_REFTEMP, "ID Tref", IDSET, *INISET) \
     ROW(ARRAY, K0_SI, SSS, EQL_POS_LARGE, "SI pre-exp", SISET, *MONSET, *CINISET) \
     ROW(ARRAY, AE_SI, SSS, EQL_ENERGY_ACT, "SI Act energy", SISET, *MONSET, *CINISET) \
     ROW(ARRAY, AV_SI, SSS, EQL_VOL_ACT, "SI Act volume", SISET, *MONSET, *CINISET) \
@@ -96,65 +74,12 @@ using EQL_SEGMENTFLOWS_PVC_FREERADICAL = EQL_ARRAY_S<EQL_SEG_MASS, EQL_SEG_MASS>
     ROW(MEMBER, B_SI, EQL_REALPARAMETER, "SI mon exponent") \
     ROW(MEMBER, C_SI, EQL_REALPARAMETER, "SI hnu exponent") \
     ROW(MEMBER, HNU_SI, EQL_POS_LARGE, "SI radiation") \
-    ROW(ARRAY, K0_CI, SS, EQL_POS_LARGE, "CI pre-exp", CISET, *MONSET) \
-    ROW(ARRAY, AE_CI, SS, EQL_ENERGY_ACT, "CI Act energy", CISET, *MONSET) \
-    ROW(ARRAY, AV_CI, SS, EQL_VOL_ACT, "CI Act volume", CISET, *MONSET) \
-    ROW(ARRAY, TR_CI, SS, EQL_REFTEMP, "CI Tref", CISET, *MONSET) \
-    ROW(ARRAY, K0_CP, SSS, EQL_POS_LARGE, "CP pre-exp, 1st dimension is active segment", CPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_CP, SSS, EQL_ENERGY_ACT, "CP Act energy, 1st dimension is active segment", CPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_CP, SSS, EQL_VOL_ACT, "CP Act volume", CPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_CP, SSS, EQL_REFTEMP, "CP Tref", CPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, K0_CTM, SSS, EQL_POS_LARGE, "CTM pre-exp, 1st dimension is active segment", CTMSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_CTM, SSS, EQL_ENERGY_ACT, "CTM Act energy, 1st dimension is active segment", CTMSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_CTM, SSS, EQL_VOL_ACT, "CTM Act volume", CTMSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_CTM, SSS, EQL_REFTEMP, "CTM Tref", CTMSET, *MONSET, *MONSET) \
-    ROW(ARRAY, K0_TC, SSS, EQL_POS_LARGE, "TC pre-exp, 1st dimension is active segment", TCSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_TC, SSS, EQL_ENERGY_ACT, "TC Act energy, 1st dimension is active segment", TCSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_TC, SSS, EQL_VOL_ACT, "TC Act volume", TCSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_TC, SSS, EQL_REFTEMP, "TC Tref", TCSET, *MONSET, *MONSET) \
-    ROW(ARRAY, K0_TD, SSS, EQL_POS_LARGE, "TD pre-exp, 1st dimension is active segment", TDSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_TD, SSS, EQL_ENERGY_ACT, "TD Act energy, 1st dimension is active segment", TDSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_TD, SSS, EQL_VOL_ACT, "TD Act volume", TDSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_TD, SSS, EQL_REFTEMP, "TD Tref", TDSET, *MONSET, *MONSET) \
-    ROW(ARRAY, K0_CTA, SSS, EQL_POS_LARGE, "CTA pre-exp, 1st dimension is active segment", CTASET, *MONSET, *AGSET) \
-    ROW(ARRAY, AE_CTA, SSS, EQL_ENERGY_ACT, "CTA Act energy, 1st dimension is active segment", CTASET, *MONSET, *AGSET) \
-    ROW(ARRAY, AV_CTA, SSS, EQL_VOL_ACT, "CTA Act volume", CTASET, *MONSET, *AGSET) \
-    ROW(ARRAY, TR_CTA, SSS, EQL_REFTEMP, "CTA Tref", CTASET, *MONSET, *AGSET) \
-    ROW(ARRAY, K0_CX, SSS, EQL_POS_LARGE, "Inhibition pre-exp, 1st dimension is active segment", CXSET, *MONSET, *INHSET) \
-    ROW(ARRAY, AE_CX, SSS, EQL_ENERGY_ACT, "Inhibition Act energy, 1st dimension is active segment", CXSET, *MONSET, *INHSET) \
-    ROW(ARRAY, AV_CX, SSS, EQL_VOL_ACT, "Inhibition Act volume", CXSET, *MONSET, *INHSET) \
-    ROW(ARRAY, TR_CX, SSS, EQL_REFTEMP, "Inhibition Tref", CXSET, *MONSET, *INHSET) \
-    ROW(ARRAY, K0_IDC, SSS, EQL_POS_LARGE, "Catalyzed initiation pre-exp, 1st dimension is active segment", IDCSET, *INISET, *CATSET) \
-    ROW(ARRAY, AE_IDC, SSS, EQL_ENERGY_ACT, "Catalyzed initiation Act energy, 1st dimension is active segment", IDCSET, *INISET, *CATSET) \
-    ROW(ARRAY, AV_IDC, SSS, EQL_VOL_ACT, "Catalyzed initiation Act volume", IDCSET, *INISET, *CATSET) \
-    ROW(ARRAY, TR_IDC, SSS, EQL_REFTEMP, "Catalyzed initiation Tref", IDCSET, *INISET, *CATSET) \
-    ROW(ARRAY, K0_CTP, SSS, EQL_POS_LARGE, "CTP pre-exp, 1st dimension is active segment", CTPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_CTP, SSS, EQL_ENERGY_ACT, "CTP Act energy, 1st dimension is active segment", CTPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_CTP, SSS, EQL_VOL_ACT, "CTP Act volume", CTPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_CTP, SSS, EQL_REFTEMP, "CTP Tref", CTPSET, *MONSET, *MONSET) \
-    ROW(ARRAY, K0_CTS, SSS, EQL_POS_LARGE, "CTS pre-exp, 1st dimension is active segment", CTSSET, *MONSET, *SOLSET) \
-    ROW(ARRAY, AE_CTS, SSS, EQL_ENERGY_ACT, "CTS Act energy, 1st dimension is active segment", CTSSET, *MONSET, *SOLSET) \
-    ROW(ARRAY, AV_CTS, SSS, EQL_VOL_ACT, "CTS Act volume", CTSSET, *MONSET, *SOLSET) \
-    ROW(ARRAY, TR_CTS, SSS, EQL_REFTEMP, "CTS Tref", CTSSET, *MONSET, *SOLSET) \
-    ROW(ARRAY, K0_BS, SS, EQL_POS_LARGE, "Beta Scission pre-exp", BSSET, *MONSET) \
-    ROW(ARRAY, AE_BS, SS, EQL_ENERGY_ACT, "Beta Scission Act energy", BSSET, *MONSET) \
-    ROW(ARRAY, AV_BS, SS, EQL_VOL_ACT, "Beta Scission Act volume", BSSET, *MONSET) \
-    ROW(ARRAY, TR_BS, SS, EQL_REFTEMP, "Beta Scission Tref", BSSET, *MONSET) \
-    ROW(ARRAY, K0_SCB, SSS, EQL_POS_LARGE, "Short Chain Branching pre-exp, 1st dimension is active segment", SCBSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AE_SCB, SSS, EQL_ENERGY_ACT, "Short Chain Branching Act energy, 1st dimension is active segment", SCBSET, *MONSET, *MONSET) \
-    ROW(ARRAY, AV_SCB, SSS, EQL_VOL_ACT, "Short Chain Branching Act volume", SCBSET, *MONSET, *MONSET) \
-    ROW(ARRAY, TR_SCB, SSS, EQL_REFTEMP, "Short Chain Branching Tref", SCBSET, *MONSET, *MONSET)
+    KESTREL_FR_ARRHENIUS_PARAMETERS(ROW, KESTREL_FR_EXTERNAL_SET)
 
 // The gel effect by reaction class, the kinetic results of the mechanism, the polymer attributes, the
 // gel-effect factors, the absolute temperature and the mechanism.
 #define KESTREL_PVC_HOLDER_GEL_EFFECT(ROW) \
-    ROW(MEMBER, ALLGELSET, EQL_STRINGSET, nullptr) \
-    ROW(MEMBER, GELPARAMSET, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, GELEFFECT, S, EQL_YESNOHIDE, "Diffusion limited reaction?", ALLGELSET) \
-    ROW(ARRAY, GELARRAY, S, EQL_STRINGPARAMETER, nullptr, ALLGELSET) \
-    ROW(MEMBER, GELSET, EQL_STRINGSET, nullptr) \
-    ROW(ARRAY, GELCORR, S, EQL_GELCORRELATION, "Correlation type for Gel effect", GELSET) \
-    ROW(ARRAY, GELPARAMS, SS, EQL_NOTYPE, "Gel effect parameter", GELSET, GELPARAMSET) \
+    KESTREL_FR_GEL_CLASS_MEMBERS(ROW) \
     ROW(MEMBER, XP, EQL_MASSFRACTION, nullptr) \
     ROW(MEMBER, TAU, EQL_POS_LARGE, nullptr) \
     ROW(MEMBER, BETA, EQL_POS_LARGE, nullptr) \

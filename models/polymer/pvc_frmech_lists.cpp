@@ -266,12 +266,6 @@ double SecondMomentPropagation(M& m) {
         return (m.K_CP(a, c, b).Real() * m.CONC(b).Real()) * (m.MU0(c).Real() + (2.0 * (m.MU1(b).Real() * m.FEG(c).Real())));
     });
 }
-// Each item once per monomer e, which enters no factor.
-double CrossPerMonomer(M& m) {
-    return OverCross(m, [&](const char* a, const char* b, const char* c, const char* d) {
-        return lists::Sum(*m.MONSET, [&](const char*) { return 0.5 * Cross(m, a, b, c, d); });
-    });
-}
 double SecondMomentStopping(M& m) {
     return lists::Sum(*m.MONSET, [&](const char* a) { return (m.FEG(a).Real() * m.ALPHA(a).Real()) * m.MU2.Real(); });
 }

@@ -97,7 +97,7 @@
     ROW(SUM, 235907256, SpecialInitiation) \
     ROW(SUM, 235908736, TransferOfLive) \
     ROW(SUM, 235909576, SecondMomentPropagation) \
-    ROW(SUM, 235910816, CrossPerMonomer) \
+    ROW(SUM, 235910816, CrossPropagation) \
     ROW(SUM, 235912936, SecondMomentStopping) \
     ROW(SUM_SS, 235913896, CombinationConstants) \
     ROW(SUM_SS, 235914256, DisproportionationConstants) \

@@ -3,7 +3,7 @@
 // radicals (group 21), the chain-stopping frequency (group 22), while chains transfer to polymer the
 // dead-polymer moments and segment fractions (group 23), the live moments (groups 24 to 26) and the
 // attribute rates (groups 27 to 32), as the first free-radical mechanism makes them too
-// (parts/free_radical_groups.h) but for the forms of three live-moment equations; and the
+// (parts/free_radical_groups.h) but for the forms of two live-moment equations; and the
 // distribution parameters TAU and BETA (group 33).
 #include "models/polymer/parts/free_radical_groups.h"
 #include "models/polymer/pvc_frmech_walk.h"
@@ -12,25 +12,18 @@ using kestrel::expr::Walk;
 using kestrel::polymer::PvcKinetics;
 using kestrel::polymer::PvcMechanismOptions;
 
-kestrel::polymer::FreeRadicalPolymer kestrel::polymer::PvcPolymer(EQL_PVC_FRMECH& m) {
-    return {*m.POLYMER, *m.ATTS, *m.SEGATTS, m.POLSCALES, m.RPOLY, m.CORR, m.ALPHA, m.LAM1, m.LAM2,
-            m.LAM3,     m.SFRAC, m.FEG,      m.F,         m.SMU0,  m.MU1,  m.SMU1,  m.MU2,  m.FPL};
-}
-
 void kestrel::polymer::PolymerRates(Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions&) {
-    const FreeRadicalPolymer p = PvcPolymer(m);
+    const auto p = kestrel::polymer::FreeRadicalPolymer::Of(m);
     PolymerMassGroups(w, f, p);
     RadicalGroups(w, f, p);
     DeadMomentGroup(w, f, p);
 }
 
 void kestrel::polymer::LiveMoments(Walk& w, EQL_PVC_FRMECH& m, const PvcKinetics& f, const PvcMechanismOptions& o) {
-    const FreeRadicalPolymer p = PvcPolymer(m);
+    const auto p = kestrel::polymer::FreeRadicalPolymer::Of(m);
     // The rate of the live ends gains nothing from transfer to polymer, that of the live segments
-    // counts only what makes them, and the cross-propagation list of the live second moment's rate
-    // holds each item once per monomer.
-    LiveMomentGroups(w, f, p, *m.ComponentList(),
-                     {.radicals = {.endsToPolymer = false}, .first = {.rateLosses = false}, .second = {.crossPerMonomer = true}});
+    // counts only what makes them.
+    LiveMomentGroups(w, f, p, *m.ComponentList(), {.radicals = {.endsToPolymer = false}, .first = {.rateLosses = false}});
     AttributeRateGroups(w, f, p);
     if (!o.distribution) return;
     w.Group(33);

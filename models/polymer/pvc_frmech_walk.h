@@ -52,9 +52,6 @@ struct CoInitiationLaw<PvcScheme> {
 
 using PvcKinetics = FreeRadicalKinetics<PvcScheme>;
 
-// The polymer side of the mechanism as the fragments read it, its sets from its externals.
-FreeRadicalPolymer PvcPolymer(EQL_PVC_FRMECH& m);
-
 // Groups 1 to 17: the concentrations, the zero rates of the components no reaction consumes, the rate
 // constants of the reaction types with the consumption rates of the species, and the monomers' rates
 // (pvc_frmech_equations.cpp).

@@ -63,13 +63,12 @@ auto BondsAdded(ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
     });
 }
 
-// One site type's chains and attributes.
-void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions& o, IntegerElement s) {
+// Per monomer at site s: the chain-stopping frequency, the live chains and their segments with the
+// rates of "LSEFLOW", "LSSFLOW" and "SSFLOW"; then the shares of the chain ends.
+void LiveChains(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
     auto& mws = *m.MWS;
     auto& seg = *m.POLSITESEG;
     auto& rate = *m.RSITESEG;
-    auto& site = *m.POLSITE;
-    auto& siteRate = *m.RSITE;
     auto& scale = m.POLSCALES;
     for (auto mon : Each(zn.MONSET)) {
         const char* segment = kestrel::polymer::MonomerSegment(zn, mon);
@@ -124,20 +123,18 @@ void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions&
         w.Equation("EQL_Eqn92", m.FEG(mon, s),
                    m.MU0(mon, s) / (1e-12 + Sigma(
                                                 zn.MONSET, [&m, s ](auto n) -> auto& { return m.MU0(n, s); })));
+}
 
-    // The site attributes: shared sums of initiation and of transfer to monomer.
-    const auto initiated = Sigma(zn.CISET, Over(zn.MONSET), [&m, &zn, s](auto r, auto mon) {
-        return (m.K_CI(r, s, mon) * m.SUMCVS(s)) * Pow(m.CONC(mon), zn.ORD_CI(r, s, mon));
-    });
-    const auto transferred = Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
-        return (m.K_CTM(r, s, n, mon) * m.MU0(n, s)) * Pow(m.CONC(mon), zn.ORD_CTM(r, s, n, mon));
-    });
-    const auto lflow = Sigma(
-        m.SEGMENTS, [&seg, s ](auto g) -> auto& { return seg(g, s, "LSSFLOW"); });
-    const auto dflow = Sigma(
-        m.SEGMENTS, Over(m.SITES), [&seg](auto g, auto t) -> auto& { return seg(g, t, "SSFLOW"); });
-    const auto bondEnds = Sigma(zn.TDBSET, Over(zn.MONSET), Over(zn.TDBSEG),
-                                [&m, s](auto r, auto mon, auto g) { return m.K_TDB(r, s, mon, g) * m.FEG(mon, s); });
+// The rate of the site attribute "LSSMOM", while the site attributes hold it, with the site's
+// initiation and transfer to monomer.
+template <class Sum, class Transfer>
+void LiveSegmentMomentRate(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s, const Sum& initiated,
+                           const Transfer& transferred) {
+    auto& mws = *m.MWS;
+    auto& seg = *m.POLSITESEG;
+    auto& site = *m.POLSITE;
+    auto& siteRate = *m.RSITE;
+    auto& scale = m.POLSCALES;
     if (In("LSSMOM", m.SITEATTS.Contents())) {
         for (auto y : Each(m.POLYMER)) {
             const auto propagated = Sigma(zn.CPSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
@@ -175,6 +172,23 @@ void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions&
                                                     (stopping * site(s, "LSSMOM")) * ((scale("LSSMOM") * m.CONC(y)) * mws(y)) + added));
         }
     }
+}
+
+// The rates of the site attributes "SZMOM" and "SSMOM", and of "STMOM" and "SATFLOW" while the site
+// attributes hold them, with the site's initiation and transfer to monomer.
+template <class Sum, class Transfer>
+void SiteMomentRates(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s, const Sum& initiated, const Transfer& transferred) {
+    auto& mws = *m.MWS;
+    auto& seg = *m.POLSITESEG;
+    auto& site = *m.POLSITE;
+    auto& siteRate = *m.RSITE;
+    auto& scale = m.POLSCALES;
+    const auto lflow = Sigma(
+        m.SEGMENTS, [&seg, s ](auto g) -> auto& { return seg(g, s, "LSSFLOW"); });
+    const auto dflow = Sigma(
+        m.SEGMENTS, Over(m.SITES), [&seg](auto g, auto t) -> auto& { return seg(g, t, "SSFLOW"); });
+    const auto bondEnds = Sigma(zn.TDBSET, Over(zn.MONSET), Over(zn.TDBSEG),
+                                [&m, s](auto r, auto mon, auto g) { return m.K_TDB(r, s, mon, g) * m.FEG(mon, s); });
     for (auto y : Each(m.POLYMER)) {
         const auto bonds = Sigma(zn.TDBSET, Over(zn.MONSET), Over(zn.TDBSEG),
                                  [&m, s](auto r, auto mon, auto g) { return m.K_TDB(r, s, mon, g) * m.MU0(mon, s); });
@@ -230,32 +244,51 @@ void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions&
                    (0.001 / scale("SATFLOW")) * Sigma(zn.ATASET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
                        return (m.K_ATA(r, s, mon, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_ATA(r, s, mon, n));
                    }));
+}
 
-    if (o.distribution) {
-        const auto propagation = Sigma(zn.CPSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
-            return (m.K_CP(r, s, mon, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_CP(r, s, mon, n));
-        });
-        const auto toMonomer = Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
-            return (m.K_CTM(r, s, mon, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_CTM(r, s, mon, n));
-        });
-        const auto byMonomer = Sigma(zn.SDMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
-            return (m.K_SDM(r, s, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_SDM(r, s, n));
-        });
-        w.Equation("EQL_Eqn98", 10000.0 * m.TAU(s),
-                   (10000.0 / (1e-10 + propagation)) *
-                       ((Transferred(m, zn, zn.CTHSET, zn.H2SET, m.K_CTH, zn.ORD_CTH, s) +
-                         Transferred(m, zn, zn.CTCSET, zn.COCATSET, m.K_CTC, zn.ORD_CTC, s)) +
-                        ((Transferred(m, zn, zn.CTSSET, zn.SOLSET, m.K_CTS, zn.ORD_CTS, s) +
-                          Transferred(m, zn, zn.CTASET, zn.AGSET, m.K_CTA, zn.ORD_CTA, s)) +
-                         ((Transferred(m, zn, zn.CTESET, zn.DONSET, m.K_CTE, zn.ORD_CTE, s) +
-                           Sigma(zn.SCTSET, Over(zn.MONSET), [&m, s](auto r, auto mon) { return m.K_SCT(r, s, mon) * m.MU0(mon, s); })) +
-                          ((toMonomer + Deactivated(m, zn, zn.SDCSET, zn.COCATSET, m.K_SDC, zn.ORD_SDC, s)) +
-                           ((Deactivated(m, zn, zn.SDESET, zn.DONSET, m.K_SDE, zn.ORD_SDE, s) +
-                             Deactivated(m, zn, zn.SDHSET, zn.H2SET, m.K_SDH, zn.ORD_SDH, s)) +
-                            ((Deactivated(m, zn, zn.SDPSET, zn.POISET, m.K_SDP, zn.ORD_SDP, s) +
-                              Sigma(zn.SSDSET, Over(zn.MONSET), [&m, s](auto r, auto mon) { return m.K_SSD(r, s) * m.MU0(mon, s); })) +
-                             byMonomer)))))));
-    }
+// The ratio TAU of chain stopping to propagation at site s.
+void StoppingRatio(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, IntegerElement s) {
+    const auto propagation = Sigma(zn.CPSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
+        return (m.K_CP(r, s, mon, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_CP(r, s, mon, n));
+    });
+    const auto toMonomer = Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
+        return (m.K_CTM(r, s, mon, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_CTM(r, s, mon, n));
+    });
+    const auto byMonomer = Sigma(zn.SDMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto n, auto mon) {
+        return (m.K_SDM(r, s, n) * m.MU0(mon, s)) * Pow(m.CONC(n), zn.ORD_SDM(r, s, n));
+    });
+    w.Equation("EQL_Eqn98", 10000.0 * m.TAU(s),
+               (10000.0 / (1e-10 + propagation)) *
+                   ((Transferred(m, zn, zn.CTHSET, zn.H2SET, m.K_CTH, zn.ORD_CTH, s) +
+                     Transferred(m, zn, zn.CTCSET, zn.COCATSET, m.K_CTC, zn.ORD_CTC, s)) +
+                    ((Transferred(m, zn, zn.CTSSET, zn.SOLSET, m.K_CTS, zn.ORD_CTS, s) +
+                      Transferred(m, zn, zn.CTASET, zn.AGSET, m.K_CTA, zn.ORD_CTA, s)) +
+                     ((Transferred(m, zn, zn.CTESET, zn.DONSET, m.K_CTE, zn.ORD_CTE, s) +
+                       Sigma(zn.SCTSET, Over(zn.MONSET), [&m, s](auto r, auto mon) { return m.K_SCT(r, s, mon) * m.MU0(mon, s); })) +
+                      ((toMonomer + Deactivated(m, zn, zn.SDCSET, zn.COCATSET, m.K_SDC, zn.ORD_SDC, s)) +
+                       ((Deactivated(m, zn, zn.SDESET, zn.DONSET, m.K_SDE, zn.ORD_SDE, s) +
+                         Deactivated(m, zn, zn.SDHSET, zn.H2SET, m.K_SDH, zn.ORD_SDH, s)) +
+                        ((Deactivated(m, zn, zn.SDPSET, zn.POISET, m.K_SDP, zn.ORD_SDP, s) +
+                          Sigma(zn.SSDSET, Over(zn.MONSET), [&m, s](auto r, auto mon) { return m.K_SSD(r, s) * m.MU0(mon, s); })) +
+                         byMonomer)))))));
+}
+
+// One site type's chains and attributes.
+void Site(Walk& w, ZieglerNatta& m, EQL_ZNGLOBAL& zn, const ZieglerNattaOptions& o, IntegerElement s) {
+    LiveChains(w, m, zn, s);
+    // The site attributes: shared sums of initiation and of transfer to monomer.
+    const auto initiated = Sigma(zn.CISET, Over(zn.MONSET), [&m, &zn, s](auto r, auto mon) {
+        return (m.K_CI(r, s, mon) * m.SUMCVS(s)) * Pow(m.CONC(mon), zn.ORD_CI(r, s, mon));
+    });
+    const auto transferred = Sigma(zn.CTMSET, Over(zn.MONSET), Over(zn.MONSET), [&m, &zn, s](auto r, auto mon, auto n) {
+        return (m.K_CTM(r, s, n, mon) * m.MU0(n, s)) * Pow(m.CONC(mon), zn.ORD_CTM(r, s, n, mon));
+    });
+    LiveSegmentMomentRate(w, m, zn, s, initiated, transferred);
+    SiteMomentRates(w, m, zn, s, initiated, transferred);
+    if (o.distribution) StoppingRatio(w, m, zn, s);
+    // The rate of "SLCB", while the site attributes hold it.
+    auto& siteRate = *m.RSITE;
+    auto& scale = m.POLSCALES;
     if (In("SLCB", m.SITEATTS.Contents())) {
         if (Size(zn.TDBSEG.Contents()) > 0 && Size(zn.TDBSET.Contents()) > 0)
             w.Equation("EQL_Eqn99", 0.001 * siteRate(s, "SLCB"), (0.001 / scale("SLCB")) * BondsAdded(m, zn, s));

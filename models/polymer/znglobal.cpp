@@ -183,155 +183,129 @@ void Reactions(const kestrel::Assignments& assign, Z& m) {
     for (const auto& r : kReactions) assign(m.*r.codes, CodeInScheme(r.code, m.RXNSET), r.n.set);
 }
 
-// Statements 108 to 288: the rate parameters of every reaction type, its pre-exponential factors,
-// activation energies and terminal-double-bond fractions at 0, and all of them fixed.
-void RateParameters(const kestrel::Assignments& assign, Z& m) {
+struct TypeParameterStatements {
+    kestrel::polymer::ValueAndFixing k0;  // the pre-exponential factors at 0, then fixed
+    kestrel::polymer::ValueAndFixing ae;  // the activation energies at 0, then fixed
+    int order;                            // the orders fixed
+    int tr;                               // the reference temperatures fixed
+};
+
+// The four rate parameters of a reaction type, the first two at 0, all fixed.
+template <class K0, class AE, class ORD, class TR>
+void TypeParameters(const kestrel::Assignments& assign, K0& k0, AE& ae, ORD& order, TR& tr, const TypeParameterStatements& n) {
+    ZeroAndFix(assign, k0, n.k0);
+    ZeroAndFix(assign, ae, n.ae);
+    Fix(assign, order, n.order);
+    Fix(assign, tr, n.tr);
+}
+
+// Statements 108 to 205: the rate parameters of the site activations, chain initiation, propagation
+// and the chain transfers, their pre-exponential factors, activation energies and terminal-double-bond
+// fractions at 0, and all of them fixed.
+void ActivationAndChainParameters(const kestrel::Assignments& assign, Z& m) {
     // "SSA", spontaneous site activation
-    ZeroAndFix(assign, m.K0_SSA, {.value = 108, .fixed = 109});
-    ZeroAndFix(assign, m.AE_SSA, {.value = 110, .fixed = 111});
-    Fix(assign, m.ORD_SSA, 112);
-    Fix(assign, m.TR_SSA, 113);
+    TypeParameters(assign, m.K0_SSA, m.AE_SSA, m.ORD_SSA, m.TR_SSA,
+                   {.k0 = {.value = 108, .fixed = 109}, .ae = {.value = 110, .fixed = 111}, .order = 112, .tr = 113});
     // "SAC", site activation by co-catalyst
-    ZeroAndFix(assign, m.K0_SAC, {.value = 114, .fixed = 115});
-    ZeroAndFix(assign, m.AE_SAC, {.value = 116, .fixed = 117});
-    Fix(assign, m.ORD_SAC, 118);
-    Fix(assign, m.TR_SAC, 119);
+    TypeParameters(assign, m.K0_SAC, m.AE_SAC, m.ORD_SAC, m.TR_SAC,
+                   {.k0 = {.value = 114, .fixed = 115}, .ae = {.value = 116, .fixed = 117}, .order = 118, .tr = 119});
     // "SAE", site activation by electron donor
-    ZeroAndFix(assign, m.K0_SAE, {.value = 120, .fixed = 121});
-    ZeroAndFix(assign, m.AE_SAE, {.value = 122, .fixed = 123});
-    Fix(assign, m.ORD_SAE, 124);
-    Fix(assign, m.TR_SAE, 125);
+    TypeParameters(assign, m.K0_SAE, m.AE_SAE, m.ORD_SAE, m.TR_SAE,
+                   {.k0 = {.value = 120, .fixed = 121}, .ae = {.value = 122, .fixed = 123}, .order = 124, .tr = 125});
     // "SAH", site activation by hydrogen
-    ZeroAndFix(assign, m.K0_SAH, {.value = 126, .fixed = 127});
-    ZeroAndFix(assign, m.AE_SAH, {.value = 128, .fixed = 129});
-    Fix(assign, m.ORD_SAH, 130);
-    Fix(assign, m.TR_SAH, 131);
+    TypeParameters(assign, m.K0_SAH, m.AE_SAH, m.ORD_SAH, m.TR_SAH,
+                   {.k0 = {.value = 126, .fixed = 127}, .ae = {.value = 128, .fixed = 129}, .order = 130, .tr = 131});
     // "SAM", site activation by monomer
-    ZeroAndFix(assign, m.K0_SAM, {.value = 132, .fixed = 133});
-    ZeroAndFix(assign, m.AE_SAM, {.value = 134, .fixed = 135});
-    Fix(assign, m.ORD_SAM, 136);
-    Fix(assign, m.TR_SAM, 137);
+    TypeParameters(assign, m.K0_SAM, m.AE_SAM, m.ORD_SAM, m.TR_SAM,
+                   {.k0 = {.value = 132, .fixed = 133}, .ae = {.value = 134, .fixed = 135}, .order = 136, .tr = 137});
     // "CI", chain initiation
-    ZeroAndFix(assign, m.K0_CI, {.value = 138, .fixed = 139});
-    ZeroAndFix(assign, m.AE_CI, {.value = 140, .fixed = 141});
-    Fix(assign, m.ORD_CI, 142);
-    Fix(assign, m.TR_CI, 143);
+    TypeParameters(assign, m.K0_CI, m.AE_CI, m.ORD_CI, m.TR_CI,
+                   {.k0 = {.value = 138, .fixed = 139}, .ae = {.value = 140, .fixed = 141}, .order = 142, .tr = 143});
     // "CP", chain propagation
-    ZeroAndFix(assign, m.K0_CP, {.value = 144, .fixed = 145});
-    ZeroAndFix(assign, m.AE_CP, {.value = 146, .fixed = 147});
-    Fix(assign, m.ORD_CP, 148);
-    Fix(assign, m.TR_CP, 149);
+    TypeParameters(assign, m.K0_CP, m.AE_CP, m.ORD_CP, m.TR_CP,
+                   {.k0 = {.value = 144, .fixed = 145}, .ae = {.value = 146, .fixed = 147}, .order = 148, .tr = 149});
     // "CTM", chain transfer to monomer
-    ZeroAndFix(assign, m.K0_CTM, {.value = 150, .fixed = 151});
-    ZeroAndFix(assign, m.AE_CTM, {.value = 152, .fixed = 153});
-    Fix(assign, m.ORD_CTM, 154);
-    Fix(assign, m.TR_CTM, 155);
+    TypeParameters(assign, m.K0_CTM, m.AE_CTM, m.ORD_CTM, m.TR_CTM,
+                   {.k0 = {.value = 150, .fixed = 151}, .ae = {.value = 152, .fixed = 153}, .order = 154, .tr = 155});
     ZeroAndFix(assign, m.TDBF_CTM, {.value = 156, .fixed = 157});
     // "CTA", chain transfer to agent
-    ZeroAndFix(assign, m.K0_CTA, {.value = 158, .fixed = 159});
-    ZeroAndFix(assign, m.AE_CTA, {.value = 160, .fixed = 161});
-    Fix(assign, m.ORD_CTA, 162);
-    Fix(assign, m.TR_CTA, 163);
+    TypeParameters(assign, m.K0_CTA, m.AE_CTA, m.ORD_CTA, m.TR_CTA,
+                   {.k0 = {.value = 158, .fixed = 159}, .ae = {.value = 160, .fixed = 161}, .order = 162, .tr = 163});
     ZeroAndFix(assign, m.TDBF_CTA, {.value = 164, .fixed = 165});
     // "CTS", chain transfer to solvent
-    ZeroAndFix(assign, m.K0_CTS, {.value = 166, .fixed = 167});
-    ZeroAndFix(assign, m.AE_CTS, {.value = 168, .fixed = 169});
-    Fix(assign, m.ORD_CTS, 170);
-    Fix(assign, m.TR_CTS, 171);
+    TypeParameters(assign, m.K0_CTS, m.AE_CTS, m.ORD_CTS, m.TR_CTS,
+                   {.k0 = {.value = 166, .fixed = 167}, .ae = {.value = 168, .fixed = 169}, .order = 170, .tr = 171});
     ZeroAndFix(assign, m.TDBF_CTS, {.value = 172, .fixed = 173});
     // "CTC", chain transfer to co-catalyst
-    ZeroAndFix(assign, m.K0_CTC, {.value = 174, .fixed = 175});
-    ZeroAndFix(assign, m.AE_CTC, {.value = 176, .fixed = 177});
-    Fix(assign, m.ORD_CTC, 178);
-    Fix(assign, m.TR_CTC, 179);
+    TypeParameters(assign, m.K0_CTC, m.AE_CTC, m.ORD_CTC, m.TR_CTC,
+                   {.k0 = {.value = 174, .fixed = 175}, .ae = {.value = 176, .fixed = 177}, .order = 178, .tr = 179});
     ZeroAndFix(assign, m.TDBF_CTC, {.value = 180, .fixed = 181});
     // "CTH", chain transfer to hydrogen
-    ZeroAndFix(assign, m.K0_CTH, {.value = 182, .fixed = 183});
-    ZeroAndFix(assign, m.AE_CTH, {.value = 184, .fixed = 185});
-    Fix(assign, m.ORD_CTH, 186);
-    Fix(assign, m.TR_CTH, 187);
+    TypeParameters(assign, m.K0_CTH, m.AE_CTH, m.ORD_CTH, m.TR_CTH,
+                   {.k0 = {.value = 182, .fixed = 183}, .ae = {.value = 184, .fixed = 185}, .order = 186, .tr = 187});
     ZeroAndFix(assign, m.TDBF_CTH, {.value = 188, .fixed = 189});
     // "CTE", chain transfer to electron donor
-    ZeroAndFix(assign, m.K0_CTE, {.value = 190, .fixed = 191});
-    ZeroAndFix(assign, m.AE_CTE, {.value = 192, .fixed = 193});
-    Fix(assign, m.ORD_CTE, 194);
-    Fix(assign, m.TR_CTE, 195);
+    TypeParameters(assign, m.K0_CTE, m.AE_CTE, m.ORD_CTE, m.TR_CTE,
+                   {.k0 = {.value = 190, .fixed = 191}, .ae = {.value = 192, .fixed = 193}, .order = 194, .tr = 195});
     ZeroAndFix(assign, m.TDBF_CTE, {.value = 196, .fixed = 197});
     // "SCT", spontaneous chain transfer
-    ZeroAndFix(assign, m.K0_SCT, {.value = 198, .fixed = 199});
-    ZeroAndFix(assign, m.AE_SCT, {.value = 200, .fixed = 201});
-    Fix(assign, m.ORD_SCT, 202);
-    Fix(assign, m.TR_SCT, 203);
+    TypeParameters(assign, m.K0_SCT, m.AE_SCT, m.ORD_SCT, m.TR_SCT,
+                   {.k0 = {.value = 198, .fixed = 199}, .ae = {.value = 200, .fixed = 201}, .order = 202, .tr = 203});
     ZeroAndFix(assign, m.TDBF_SCT, {.value = 204, .fixed = 205});
+}
+
+// Statements 206 to 288: those of the site deactivations, co-catalyst poisoning, the site inhibitions
+// and their reverses, terminal double bond and atactic propagation, and catalyst activation.
+void DeactivationAndInhibitionParameters(const kestrel::Assignments& assign, Z& m) {
     // "SDP", site deactivation by poison
-    ZeroAndFix(assign, m.K0_SDP, {.value = 206, .fixed = 207});
-    ZeroAndFix(assign, m.AE_SDP, {.value = 208, .fixed = 209});
-    Fix(assign, m.ORD_SDP, 210);
-    Fix(assign, m.TR_SDP, 211);
+    TypeParameters(assign, m.K0_SDP, m.AE_SDP, m.ORD_SDP, m.TR_SDP,
+                   {.k0 = {.value = 206, .fixed = 207}, .ae = {.value = 208, .fixed = 209}, .order = 210, .tr = 211});
     // "SDC", site deactivation by co-catalyst
-    ZeroAndFix(assign, m.K0_SDC, {.value = 212, .fixed = 213});
-    ZeroAndFix(assign, m.AE_SDC, {.value = 214, .fixed = 215});
-    Fix(assign, m.ORD_SDC, 216);
-    Fix(assign, m.TR_SDC, 217);
+    TypeParameters(assign, m.K0_SDC, m.AE_SDC, m.ORD_SDC, m.TR_SDC,
+                   {.k0 = {.value = 212, .fixed = 213}, .ae = {.value = 214, .fixed = 215}, .order = 216, .tr = 217});
     // "SDM", site deactivation by monomer
-    ZeroAndFix(assign, m.K0_SDM, {.value = 218, .fixed = 219});
-    ZeroAndFix(assign, m.AE_SDM, {.value = 220, .fixed = 221});
-    Fix(assign, m.ORD_SDM, 222);
-    Fix(assign, m.TR_SDM, 223);
+    TypeParameters(assign, m.K0_SDM, m.AE_SDM, m.ORD_SDM, m.TR_SDM,
+                   {.k0 = {.value = 218, .fixed = 219}, .ae = {.value = 220, .fixed = 221}, .order = 222, .tr = 223});
     // "SDE", site deactivation by electron donor
-    ZeroAndFix(assign, m.K0_SDE, {.value = 224, .fixed = 225});
-    ZeroAndFix(assign, m.AE_SDE, {.value = 226, .fixed = 227});
-    Fix(assign, m.ORD_SDE, 228);
-    Fix(assign, m.TR_SDE, 229);
+    TypeParameters(assign, m.K0_SDE, m.AE_SDE, m.ORD_SDE, m.TR_SDE,
+                   {.k0 = {.value = 224, .fixed = 225}, .ae = {.value = 226, .fixed = 227}, .order = 228, .tr = 229});
     // "SDH", site deactivation by hydrogen
-    ZeroAndFix(assign, m.K0_SDH, {.value = 230, .fixed = 231});
-    ZeroAndFix(assign, m.AE_SDH, {.value = 232, .fixed = 233});
-    Fix(assign, m.ORD_SDH, 234);
-    Fix(assign, m.TR_SDH, 235);
+    TypeParameters(assign, m.K0_SDH, m.AE_SDH, m.ORD_SDH, m.TR_SDH,
+                   {.k0 = {.value = 230, .fixed = 231}, .ae = {.value = 232, .fixed = 233}, .order = 234, .tr = 235});
     // "SSD", spontaneous site deactivation
     ZeroAndFix(assign, m.K0_SSD, {.value = 236, .fixed = 237});
     ZeroAndFix(assign, m.AE_SSD, {.value = 238, .fixed = 239});
     Fix(assign, m.TR_SSD, 240);
     // "CCP", co-catalyst poisoning
-    ZeroAndFix(assign, m.K0_CCP, {.value = 241, .fixed = 242});
-    ZeroAndFix(assign, m.AE_CCP, {.value = 243, .fixed = 244});
-    Fix(assign, m.ORD_CCP, 245);
-    Fix(assign, m.TR_CCP, 246);
+    TypeParameters(assign, m.K0_CCP, m.AE_CCP, m.ORD_CCP, m.TR_CCP,
+                   {.k0 = {.value = 241, .fixed = 242}, .ae = {.value = 243, .fixed = 244}, .order = 245, .tr = 246});
     // "SIH", site inhibition by hydrogen
-    ZeroAndFix(assign, m.K0_SIH, {.value = 247, .fixed = 248});
-    ZeroAndFix(assign, m.AE_SIH, {.value = 249, .fixed = 250});
-    Fix(assign, m.ORD_SIH, 251);
-    Fix(assign, m.TR_SIH, 252);
+    TypeParameters(assign, m.K0_SIH, m.AE_SIH, m.ORD_SIH, m.TR_SIH,
+                   {.k0 = {.value = 247, .fixed = 248}, .ae = {.value = 249, .fixed = 250}, .order = 251, .tr = 252});
     // "SRH", reverse site inhibition by hydrogen
-    ZeroAndFix(assign, m.K0_SRH, {.value = 253, .fixed = 254});
-    ZeroAndFix(assign, m.AE_SRH, {.value = 255, .fixed = 256});
-    Fix(assign, m.ORD_SRH, 257);
-    Fix(assign, m.TR_SRH, 258);
+    TypeParameters(assign, m.K0_SRH, m.AE_SRH, m.ORD_SRH, m.TR_SRH,
+                   {.k0 = {.value = 253, .fixed = 254}, .ae = {.value = 255, .fixed = 256}, .order = 257, .tr = 258});
     // "SIP", site inhibition by poison
-    ZeroAndFix(assign, m.K0_SIP, {.value = 259, .fixed = 260});
-    ZeroAndFix(assign, m.AE_SIP, {.value = 261, .fixed = 262});
-    Fix(assign, m.ORD_SIP, 263);
-    Fix(assign, m.TR_SIP, 264);
+    TypeParameters(assign, m.K0_SIP, m.AE_SIP, m.ORD_SIP, m.TR_SIP,
+                   {.k0 = {.value = 259, .fixed = 260}, .ae = {.value = 261, .fixed = 262}, .order = 263, .tr = 264});
     // "SRP", reverse site inhibition by poison
-    ZeroAndFix(assign, m.K0_SRP, {.value = 265, .fixed = 266});
-    ZeroAndFix(assign, m.AE_SRP, {.value = 267, .fixed = 268});
-    Fix(assign, m.ORD_SRP, 269);
-    Fix(assign, m.TR_SRP, 270);
+    TypeParameters(assign, m.K0_SRP, m.AE_SRP, m.ORD_SRP, m.TR_SRP,
+                   {.k0 = {.value = 265, .fixed = 266}, .ae = {.value = 267, .fixed = 268}, .order = 269, .tr = 270});
     // "TDB", terminal double bond propagation
-    ZeroAndFix(assign, m.K0_TDB, {.value = 271, .fixed = 272});
-    ZeroAndFix(assign, m.AE_TDB, {.value = 273, .fixed = 274});
-    Fix(assign, m.ORD_TDB, 275);
-    Fix(assign, m.TR_TDB, 276);
+    TypeParameters(assign, m.K0_TDB, m.AE_TDB, m.ORD_TDB, m.TR_TDB,
+                   {.k0 = {.value = 271, .fixed = 272}, .ae = {.value = 273, .fixed = 274}, .order = 275, .tr = 276});
     // "ATA", atactic propagation
-    ZeroAndFix(assign, m.K0_ATA, {.value = 277, .fixed = 278});
-    ZeroAndFix(assign, m.AE_ATA, {.value = 279, .fixed = 280});
-    Fix(assign, m.ORD_ATA, 281);
-    Fix(assign, m.TR_ATA, 282);
+    TypeParameters(assign, m.K0_ATA, m.AE_ATA, m.ORD_ATA, m.TR_ATA,
+                   {.k0 = {.value = 277, .fixed = 278}, .ae = {.value = 279, .fixed = 280}, .order = 281, .tr = 282});
     // "ACC", catalyst activation
-    ZeroAndFix(assign, m.K0_ACC, {.value = 283, .fixed = 284});
-    ZeroAndFix(assign, m.AE_ACC, {.value = 285, .fixed = 286});
-    Fix(assign, m.ORD_ACC, 287);
-    Fix(assign, m.TR_ACC, 288);
+    TypeParameters(assign, m.K0_ACC, m.AE_ACC, m.ORD_ACC, m.TR_ACC,
+                   {.k0 = {.value = 283, .fixed = 284}, .ae = {.value = 285, .fixed = 286}, .order = 287, .tr = 288});
+}
+
+// Statements 108 to 288: the rate parameters of every reaction type.
+void RateParameters(const kestrel::Assignments& assign, Z& m) {
+    ActivationAndChainParameters(assign, m);
+    DeactivationAndInhibitionParameters(assign, m);
 }
 
 }  // namespace

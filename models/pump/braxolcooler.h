@@ -24,15 +24,10 @@
 
 // The cooler's phase sets: "Vapor-Liquid" (the default), "Vapor-Liquid-Liquid" or "Vapor-Only", read
 // as every phase option is (kestrel::ChoosePhases).
-class KESTREL_API EQL_VALIDPHASETYPE_BRAXOLCOOLER : public kestrel::OptionType<EQL_VALIDPHASETYPE_BRAXOLCOOLER, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Vapor-Liquid";
-    static constexpr kestrel::OptionText<kestrel::Phases> kTexts[] = {{"Vapor-Liquid", kestrel::Phases::VaporLiquid},
-                                                                      {"Vapor-Liquid-Liquid", kestrel::Phases::VaporLiquidLiquid},
-                                                                      {"Vapor-Only", kestrel::Phases::VaporOnly}};
-    explicit EQL_VALIDPHASETYPE_BRAXOLCOOLER(bool init = true);
-    ~EQL_VALIDPHASETYPE_BRAXOLCOOLER() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_VALIDPHASETYPE_BRAXOLCOOLER, "Vapor-Liquid", kestrel::Phases,
+                          {{"Vapor-Liquid", kestrel::Phases::VaporLiquid},
+                           {"Vapor-Liquid-Liquid", kestrel::Phases::VaporLiquidLiquid},
+                           {"Vapor-Only", kestrel::Phases::VaporOnly}});
 
 KESTREL_DECLARE_HOLDERS(EQL_VALIDPHASETYPE_BRAXOLCOOLER)
 

@@ -23,26 +23,13 @@
 using EQL_COMPOSITION_COMPRINTEGRATION = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 
 // The pressure steps; "Equal DelP" by default.
-class KESTREL_API EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION
-    : public kestrel::OptionType<EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Equal DelP";
-    static constexpr kestrel::OptionText<kestrel::compression::Step> kTexts[] = {{"Equal DelP", kestrel::compression::Step::EqualDelP},
-                                                                                 {"Equal PRatio", kestrel::compression::Step::EqualPRatio}};
-    explicit EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION(bool init = true);
-    ~EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION, "Equal DelP", kestrel::compression::Step,
+                          {{"Equal DelP", kestrel::compression::Step::EqualDelP},
+                           {"Equal PRatio", kestrel::compression::Step::EqualPRatio}});
 
 // The interval heads' method; "Direct Method" by default.
-class KESTREL_API EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION
-    : public kestrel::OptionType<EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Direct Method";
-    static constexpr kestrel::OptionText<kestrel::compression::Method> kTexts[] = {{"Direct Method", kestrel::compression::Method::Direct},
-                                                                                   {"N Method", kestrel::compression::Method::NExponent}};
-    explicit EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION(bool init = true);
-    ~EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION, "Direct Method", kestrel::compression::Method,
+                          {{"Direct Method", kestrel::compression::Method::Direct}, {"N Method", kestrel::compression::Method::NExponent}});
 
 KESTREL_DECLARE_HOLDERS(EQL_COMPRINTEGRATIONSTEP_COMPRINTEGRATION)
 KESTREL_DECLARE_HOLDERS(EQL_COMPRINTEGRATIONMETHOD_COMPRINTEGRATION)

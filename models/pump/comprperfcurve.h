@@ -16,133 +16,54 @@
 #include "frame/model/protocol.h"
 #include "models/common/yes_no.h"
 #include "models/pump/comprperfcurve_options.h"
+#include "models/pump/parts/curve_members.h"
 
 // Tables of points (the default), polynomials or an extended polynomial.
-class KESTREL_API EQL_CURVEFORMATTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_CURVEFORMATTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Tabular data";
-    static constexpr kestrel::OptionText<kestrel::compressor::CurveFormat> kTexts[] = {
-        {"Extended Polynomials", kestrel::compressor::CurveFormat::ExtendedPolynomials},
-        {"Polynomials", kestrel::compressor::CurveFormat::Polynomials},
-        {"Tabular data", kestrel::compressor::CurveFormat::Tabular}};
-    explicit EQL_CURVEFORMATTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_CURVEFORMATTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_CURVEFORMATTYPE_COMPRPERFCURVE, "Tabular data", kestrel::compressor::CurveFormat,
+                          {{"Extended Polynomials", kestrel::compressor::CurveFormat::ExtendedPolynomials},
+                           {"Polynomials", kestrel::compressor::CurveFormat::Polynomials},
+                           {"Tabular data", kestrel::compressor::CurveFormat::Tabular}});
 
 // The performance quantity of the curves; head by default.
-class KESTREL_API EQL_PERFVARTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_PERFVARTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Head";
-    static constexpr const auto& kTexts = kestrel::pump::kPerformanceTexts;
-    explicit EQL_PERFVARTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_PERFVARTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_PERFVARTYPE_COMPRPERFCURVE, "Head", kestrel::pump::kPerformanceTexts);
 
 // The efficiency of the curves: polytropic (the type's default), isentropic or none.
-class KESTREL_API EQL_EFFVARTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_EFFVARTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Polytropic";
-    static constexpr kestrel::OptionText<kestrel::compressor::Compression> kTexts[] = {
-        {"Isentropic", kestrel::compressor::Compression::Isentropic},
-        {"None", kestrel::compressor::Compression::None},
-        {"Polytropic", kestrel::compressor::Compression::Polytropic}};
-    explicit EQL_EFFVARTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_EFFVARTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_EFFVARTYPE_COMPRPERFCURVE, "Polytropic", kestrel::compressor::Compression,
+                          {{"Isentropic", kestrel::compressor::Compression::Isentropic},
+                           {"None", kestrel::compressor::Compression::None},
+                           {"Polytropic", kestrel::compressor::Compression::Polytropic}});
 
 // The flow basis of the curves; the suction volume flow by default.
-class KESTREL_API EQL_FLOWVARTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_FLOWVARTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Vol-Flow";
-    static constexpr kestrel::OptionText<kestrel::compressor::Flow> kTexts[] = {{"Flow-Coeff", kestrel::compressor::Flow::Coefficient},
-                                                                                {"Mass-Flow", kestrel::compressor::Flow::Mass},
-                                                                                {"Vol-Flow", kestrel::compressor::Flow::Volume},
-                                                                                {"Vol-Flow/N", kestrel::compressor::Flow::VolumePerSpeed}};
-    explicit EQL_FLOWVARTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_FLOWVARTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWVARTYPE_COMPRPERFCURVE, "Vol-Flow", kestrel::compressor::Flow,
+                          {{"Flow-Coeff", kestrel::compressor::Flow::Coefficient},
+                           {"Mass-Flow", kestrel::compressor::Flow::Mass},
+                           {"Vol-Flow", kestrel::compressor::Flow::Volume},
+                           {"Vol-Flow/N", kestrel::compressor::Flow::VolumePerSpeed}});
 
 // The head the head curves hold: polytropic (the type's default), isentropic or none.
-class KESTREL_API EQL_HEADCALCTYPE_COMPRPERFCURVE : public kestrel::OptionType<EQL_HEADCALCTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Polytropic";
-    static constexpr kestrel::OptionText<kestrel::compressor::Compression> kTexts[] = {
-        {"Isentropic", kestrel::compressor::Compression::Isentropic},
-        {"None", kestrel::compressor::Compression::None},
-        {"Polytropic", kestrel::compressor::Compression::Polytropic}};
-    explicit EQL_HEADCALCTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_HEADCALCTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_HEADCALCTYPE_COMPRPERFCURVE, "Polytropic", kestrel::compressor::Compression,
+                          {{"Isentropic", kestrel::compressor::Compression::Isentropic},
+                           {"None", kestrel::compressor::Compression::None},
+                           {"Polytropic", kestrel::compressor::Compression::Polytropic}});
 
 // How the curve routine interpolates a tabulated curve; the model only hands it over.
-class KESTREL_API EQL_INTERPOLATIONTYPE_COMPRPERFCURVE
-    : public kestrel::OptionType<EQL_INTERPOLATIONTYPE_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Harwell";
-    static constexpr const char* kValid = "Harwell\"Hermite\"Linear\"";
-    explicit EQL_INTERPOLATIONTYPE_COMPRPERFCURVE(bool init = true);
-    ~EQL_INTERPOLATIONTYPE_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_INTERPOLATIONTYPE_COMPRPERFCURVE, "Harwell", "Harwell\"Hermite\"Linear\"");
 
 // The options of off-design adjustment, corrected flow and quasi-dimensionless curves: carried and
 // given defaults, read by no equation.
-class KESTREL_API EQL_OFFDESIGNOPTION_COMPRPERFCURVE : public kestrel::OptionType<EQL_OFFDESIGNOPTION_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "None";
-    static constexpr const char* kValid = "Corrected Flow\"Dimensionless\"None\"";
-    explicit EQL_OFFDESIGNOPTION_COMPRPERFCURVE(bool init = true);
-    ~EQL_OFFDESIGNOPTION_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_OFFDESIGNOPTION_COMPRPERFCURVE, "None", "Corrected Flow\"Dimensionless\"None\"");
 
-class KESTREL_API EQL_CORRECTEDFLOWOPTION_COMPRPERFCURVE
-    : public kestrel::OptionType<EQL_CORRECTEDFLOWOPTION_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Based on T and P";
-    static constexpr const char* kValid = "Based on P and V\"Based on T and P\"";
-    explicit EQL_CORRECTEDFLOWOPTION_COMPRPERFCURVE(bool init = true);
-    ~EQL_CORRECTEDFLOWOPTION_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_CORRECTEDFLOWOPTION_COMPRPERFCURVE, "Based on T and P", "Based on P and V\"Based on T and P\"");
 
-class KESTREL_API EQL_CURVEDIMENSIONOPTION_COMPRPERFCURVE
-    : public kestrel::OptionType<EQL_CURVEDIMENSIONOPTION_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Quasi";
-    static constexpr const char* kValid = "Quasi\"Quasi with gas constant\"";
-    explicit EQL_CURVEDIMENSIONOPTION_COMPRPERFCURVE(bool init = true);
-    ~EQL_CURVEDIMENSIONOPTION_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_CURVEDIMENSIONOPTION_COMPRPERFCURVE, "Quasi", "Quasi\"Quasi with gas constant\"");
 
-class KESTREL_API EQL_DEFPRATIO_COMPRPERFCURVE : public kestrel::OptionType<EQL_DEFPRATIO_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Pout/Pin";
-    static constexpr const char* kValid = "Pin/Pout\"Pout/Pin\"";
-    explicit EQL_DEFPRATIO_COMPRPERFCURVE(bool init = true);
-    ~EQL_DEFPRATIO_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_DEFPRATIO_COMPRPERFCURVE, "Pout/Pin", "Pin/Pout\"Pout/Pin\"");
 
-class KESTREL_API EQL_PINUNITS_COMPRPERFCURVE : public kestrel::OptionType<EQL_PINUNITS_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "bar";
-    static constexpr const char* kValid = "atm\"bar\"in-water\"kPa\"N/m2\"psi\"";
-    explicit EQL_PINUNITS_COMPRPERFCURVE(bool init = true);
-    ~EQL_PINUNITS_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_PINUNITS_COMPRPERFCURVE, "bar", "atm\"bar\"in-water\"kPa\"N/m2\"psi\"");
 
-class KESTREL_API EQL_TINUNITS_COMPRPERFCURVE : public kestrel::OptionType<EQL_TINUNITS_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "C";
-    static constexpr const char* kValid = "C\"F\"K\"R\"";
-    explicit EQL_TINUNITS_COMPRPERFCURVE(bool init = true);
-    ~EQL_TINUNITS_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_TINUNITS_COMPRPERFCURVE, "C", "C\"F\"K\"R\"");
 
-class KESTREL_API EQL_GASCONSTUNITS_COMPRPERFCURVE : public kestrel::OptionType<EQL_GASCONSTUNITS_COMPRPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "cal/mol-K";
-    static constexpr const char* kValid = "Btu/lbmol-R\"cal/mol-K\"J/kmol-K\"kcal/kmol-K\"";
-    explicit EQL_GASCONSTUNITS_COMPRPERFCURVE(bool init = true);
-    ~EQL_GASCONSTUNITS_COMPRPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_GASCONSTUNITS_COMPRPERFCURVE, "cal/mol-K", "Btu/lbmol-R\"cal/mol-K\"J/kmol-K\"kcal/kmol-K\"");
 
 KESTREL_DECLARE_HOLDERS(EQL_CURVEFORMATTYPE_COMPRPERFCURVE)
 KESTREL_DECLARE_HOLDERS(EQL_PERFVARTYPE_COMPRPERFCURVE)
@@ -169,15 +90,7 @@ KESTREL_DECLARE_HOLDERS(EQL_GASCONSTUNITS_COMPRPERFCURVE)
     ROW(MEMBER, PERFVAR, EQL_PERFVARTYPE_COMPRPERFCURVE, "Performance variable") \
     ROW(MEMBER, EFFVAR, EQL_EFFVARTYPE_COMPRPERFCURVE, "Efficiency variable") \
     ROW(MEMBER, FLOWVAR, EQL_FLOWVARTYPE_COMPRPERFCURVE, "Flow variable") \
-    ROW(MEMBER, NCURVE, EQL_INTEGERPARAMETER, "Number of curves") \
-    ROW(MEMBER, NPOINT, EQL_INTEGERPARAMETER, "Maximum number of points per performance curve") \
-    ROW(MEMBER, NPOINTE, EQL_INTEGERPARAMETER, "Maximum number of points per efficiency curve") \
-    ROW(MEMBER, NCURVES, EQL_INTEGERSET, nullptr) \
-    ROW(ARRAY, NPOINTS, I, EQL_INTEGERPARAMETER, "Number of points per performance curve", NCURVES) \
-    ROW(ARRAY, NPOINTSE, I, EQL_INTEGERPARAMETER, "Number of points per efficiency curve", NCURVES) \
-    ROW(MEMBER, NCT, EQL_INTEGERPARAMETER, "Number of tabular data curves") \
-    ROW(MEMBER, NPT, EQL_INTEGERPARAMETER, "Number of points per performance curve") \
-    ROW(MEMBER, NPTE, EQL_INTEGERPARAMETER, "Number of points per efficiency curve") \
+    KESTREL_CURVE_COUNT_MEMBERS(ROW) \
     ROW(MEMBER, NCOEFS, EQL_INTEGERPARAMETER, "Number of coefficients in the performance curve polynomial") \
     ROW(MEMBER, NCP, EQL_INTEGERPARAMETER, "Number of polynomial curves") \
     ROW(MEMBER, EXTRAPOLATESS, EQL_YESNO, "Extrapolate beyond surge/stonewall") \
@@ -260,14 +173,16 @@ KESTREL_DECLARE_HOLDERS(EQL_GASCONSTUNITS_COMPRPERFCURVE)
     ROW(MEMBER, EFFU, EQL_NOTYPE, nullptr) \
     ROW(MEMBER, EFFMIN, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, EFFMAX, EQL_REALPARAMETER, nullptr) \
-    ROW(MEMBER, NPOINTD, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(RANGED, VOLFLOWR, I, EQL_REALPARAMETER, nullptr, 1, EQL_VOLFLOWR_SET1) \
-    ROW(RANGED, HEADR, I, EQL_REALPARAMETER, nullptr, 1, EQL_HEADR_SET1) \
-    ROW(RANGED, EFFR, I, EQL_REALPARAMETER, nullptr, 1, EQL_EFFR_SET1)
+    KESTREL_DEFAULT_CURVE_MEMBERS(ROW)
 
 class KESTREL_API EQL_COMPRPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_COMPRPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (comprperfcurve_assignments.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_COMPRPERFCURVE)

@@ -1,8 +1,9 @@
 // The compressor curve's curve calls (group 4): on the flow basis "FLOWVAR", the performance curve
 // that "PERFVAR" (with "HEADCALC" for a head) chooses and the efficiency curve that "EFFVAR" chooses,
 // read at the reference shaft speed ("EXTRAPOLATEFANL" "Yes") or the operating one ("No"); the
-// pressure curves are read at the operating speed alone. Each efficiency curve gives the unbounded
-// efficiency "EFFU", which a limit call holds within "EFFMIN" and "EFFMAX".
+// pressure curves are read at the operating speed alone. Each block is one row of the tables of
+// blocks below. Each efficiency curve gives the unbounded efficiency "EFFU", which a limit call holds
+// within "EFFMIN" and "EFFMAX".
 #include "models/common/procedure_arguments.h"
 #include "models/pump/comprperfcurve_walk.h"
 #include "models/pump/parts/curve_calls.h"
@@ -13,10 +14,16 @@ using kestrel::compressor::Compression;
 using kestrel::compressor::Flow;
 using kestrel::compressor::Options;
 using kestrel::compressor::Performance;
+using kestrel::pump::AtSpeeds;
+using kestrel::pump::Block;
+using kestrel::pump::Call;
 using kestrel::pump::CurveVector;
+using kestrel::pump::EachChosenBlock;
+using kestrel::pump::EfficiencyBlock;
 using kestrel::pump::Limit;
 using kestrel::pump::Matrix;
-using kestrel::pump::SpeedPair;
+using kestrel::pump::ShaftSpeed;
+using kestrel::pump::Speed;
 
 namespace {
 
@@ -38,36 +45,36 @@ struct Variant {
     EQL_VarParam& belowStonewall;
 
     static Variant Performance(Compressor& m) {
-        return {m.NPOINT, m.NPOINTS, m.EXTRAPOLATESS, m.NPT, m.COEFP, m.SURGEP, m.SWALLP, m.ABVSRG, m.BLWSWL};
+        return {.maxPoints = m.NPOINT,
+                .points = m.NPOINTS,
+                .extrapolate = m.EXTRAPOLATESS,
+                .columns = m.NPT,
+                .coefficients = m.COEFP,
+                .surge = m.SURGEP,
+                .stonewall = m.SWALLP,
+                .aboveSurge = m.ABVSRG,
+                .belowStonewall = m.BLWSWL};
     }
     static Variant Efficiency(Compressor& m) {
-        return {m.NPOINTE, m.NPOINTSE, m.EXTRAPOLATEESS, m.NPTE, m.COEFE, m.SURGEE, m.SWALLE, m.ABVSRGE, m.BLWSWLE};
+        return {.maxPoints = m.NPOINTE,
+                .points = m.NPOINTSE,
+                .extrapolate = m.EXTRAPOLATEESS,
+                .columns = m.NPTE,
+                .coefficients = m.COEFE,
+                .surge = m.SURGEE,
+                .stonewall = m.SWALLE,
+                .aboveSurge = m.ABVSRGE,
+                .belowStonewall = m.BLWSWLE};
     }
 };
 
-// A flow basis: the performance and efficiency curves' flow tables and the flow at the reference
-// and at the operating shaft speed (one variable for both on the bases without a reference flow).
-template <class Flows>
-struct Basis {
-    Flows& flows;
-    Flows& efficiencyFlows;
-    EQL_VarParam& reference;
-    EQL_VarParam& operating;
-};
-
-// A call's name and call-site id.
-struct Site {
-    const char* name;
-    int id;
-};
-
-// The curve `values` over `flows` read at `speed` and `flow`: the quantity into `result`, with the
-// flow's place between surge and stonewall.
+// The curve `values` over `flows` read at `speed` and `flow` as the call `call`: the quantity into
+// `result`, with the flow's place between surge and stonewall.
 template <class Values, class Flows>
-void CurveCall(Walk& w, Compressor& m, const Site& site, const Variant& v, EQL_VarParam& speed, Values& values, Flows& flows,
+void CurveCall(Walk& w, Compressor& m, const Call& call, const Variant& v, EQL_VarParam& speed, Values& values, Flows& flows,
                EQL_VarParam& flow, EQL_VarParam& result) {
     w.Call<EQLProc_PPCURVE>(
-        site.name, site.id, 0,
+        call.name, call.site, 0,
         [&](auto& b) {
             b.Argument(m.CURVEFORMAT);
             b.Argument(m.NCURVE);
@@ -91,176 +98,237 @@ void CurveCall(Walk& w, Compressor& m, const Site& site, const Variant& v, EQL_V
         500);
 }
 
-// A performance curve of `basis` at the reference or the operating shaft speed.
-template <class Values, class Flows>
-void AtReference(Walk& w, Compressor& m, const Site& site, Values& values, const Basis<Flows>& basis, EQL_VarParam& result) {
-    CurveCall(w, m, site, Variant::Performance(m), m.REFSHAFTSPEED, values, basis.flows, basis.reference, result);
-}
-template <class Values, class Flows>
-void AtOperating(Walk& w, Compressor& m, const Site& site, Values& values, const Basis<Flows>& basis, EQL_VarParam& result) {
-    CurveCall(w, m, site, Variant::Performance(m), m.ACTSHAFTSPEED, values, basis.flows, basis.operating, result);
-}
-
-// The calls of the performance curves over the suction volume flow or the mass flow.
-struct PerformanceNames {
-    Site isentropicReference, polytropicReference, isentropicOperating, polytropicOperating;
-    Site powerReference, powerOperating;
-    Site dischargePressure, pressureRatio, pressureChange;
+// A flow basis ("FLOWVAR"): the performance and efficiency curves' flow tables and the flow at
+// each shaft speed.
+template <class Flows>
+struct Basis {
+    Flows& flows;
+    Flows& efficiencyFlows;
+    AtSpeeds flow;
 };
 
-// A head, brake power or pressure curve: head and power in the speed form "EXTRAPOLATEFANL" gives,
-// the pressures at the operating speed.
-template <class Flows>
-void PerformanceCurves(Walk& w, Compressor& m, const Options& o, const Basis<Flows>& basis, const PerformanceNames& n) {
-    switch (o.performance) {
-        case Performance::Head:
-            switch (o.head) {
-                case Compression::Isentropic:
-                    SpeedPair(
-                        o.fanLaws, [&] { AtReference(w, m, n.isentropicReference, m.HEADTAB, basis, m.ISENHEADREF); },
-                        [&] { AtOperating(w, m, n.isentropicOperating, m.HEADTAB, basis, m.ISENHEAD); });
-                    break;
-                case Compression::Polytropic:
-                    SpeedPair(
-                        o.fanLaws, [&] { AtReference(w, m, n.polytropicReference, m.HEADTAB, basis, m.POLYHEADREF); },
-                        [&] { AtOperating(w, m, n.polytropicOperating, m.HEADTAB, basis, m.POLYHEAD); });
-                    break;
-                case Compression::None:
-                case Compression::Other: break;
-            }
+// The flow basis `flow` handed to `visit`; none for an answer outside the four.
+template <class Visit>
+void WithBasis(Compressor& m, Flow flow, Visit&& visit) {
+    switch (flow) {
+        case Flow::Volume:
+            visit(Basis{.flows = m.VOLFLOWTAB, .efficiencyFlows = m.VOLFLOWTABE, .flow = {.reference = m.FV_INREF, .operating = m.FV_IN}});
             break;
-        case Performance::Power:
-            SpeedPair(
-                o.fanLaws, [&] { AtReference(w, m, n.powerReference, m.POWERTAB, basis, m.BPOWERREF); },
-                [&] { AtOperating(w, m, n.powerOperating, m.POWERTAB, basis, m.BPOWER); });
+        case Flow::Mass:
+            visit(
+                Basis{.flows = m.MASSFLOWTAB, .efficiencyFlows = m.MASSFLOWTABE, .flow = {.reference = m.FM_INREF, .operating = m.FM_IN}});
             break;
-        case Performance::DischargePressure: AtOperating(w, m, n.dischargePressure, m.PRESTAB, basis, *m.P); break;
-        case Performance::PressureRatio: AtOperating(w, m, n.pressureRatio, m.PRESRATIOTAB, basis, *m.PRATIO); break;
-        case Performance::PressureChange: AtOperating(w, m, n.pressureChange, m.PRESDIFFTAB, basis, m.PDIFF); break;
-        case Performance::HeadCoefficient:
-        case Performance::None:
-        case Performance::Other: break;
+        // The flow per shaft speed and the flow coefficient have no reference form.
+        case Flow::VolumePerSpeed:
+            visit(Basis{.flows = m.VOLFLOWNTAB, .efficiencyFlows = m.VOLFLOWNTABE, .flow = {.reference = m.FV_N, .operating = m.FV_N}});
+            break;
+        case Flow::Coefficient:
+            visit(Basis{
+                .flows = m.FLOWCOEFTAB, .efficiencyFlows = m.FLOWCOEFTABE, .flow = {.reference = m.FLOWCOEF, .operating = m.FLOWCOEF}});
+            break;
+        case Flow::Other: break;
     }
 }
 
-// The head-coefficient curve over the flow per shaft speed or the flow coefficient, at the
-// reference or the operating shaft speed.
-struct HeadCoefficientNames {
-    Site reference, operating;
-};
-template <class Flows>
-void HeadCoefficientCurve(Walk& w, Compressor& m, const Options& o, const Basis<Flows>& basis, const HeadCoefficientNames& n) {
-    if (o.performance != Performance::HeadCoefficient) return;
-    SpeedPair(
-        o.fanLaws, [&] { AtReference(w, m, n.reference, m.HEADCOEFTAB, basis, m.HEADCOEFREF); },
-        [&] { AtOperating(w, m, n.operating, m.HEADCOEFTAB, basis, m.HEADCOEF); });
+// The quantity of a performance curve: "PERFVAR", a head by the compression path of "HEADCALC".
+enum class Quantity { IsentropicHead, PolytropicHead, Power, DischargePressure, PressureRatio, PressureChange, HeadCoefficient, Other };
+
+Quantity QuantityOf(const Options& o) {
+    switch (o.performance) {
+        case Performance::Head:
+            switch (o.head) {
+                case Compression::Isentropic: return Quantity::IsentropicHead;
+                case Compression::Polytropic: return Quantity::PolytropicHead;
+                case Compression::None:
+                case Compression::Other: return Quantity::Other;
+            }
+            return Quantity::Other;
+        case Performance::Power: return Quantity::Power;
+        case Performance::DischargePressure: return Quantity::DischargePressure;
+        case Performance::PressureRatio: return Quantity::PressureRatio;
+        case Performance::PressureChange: return Quantity::PressureChange;
+        case Performance::HeadCoefficient: return Quantity::HeadCoefficient;
+        case Performance::None:
+        case Performance::Other: return Quantity::Other;
+    }
+    return Quantity::Other;
 }
 
-// An efficiency curve call and the limit call after it.
-struct EfficiencySites {
-    Site curve, limit;
-};
-struct EfficiencyNames {
-    EfficiencySites polytropicReference, polytropicOperating, isentropicReference, isentropicOperating;
-};
+// The table of the performance quantity `quantity` and its variable at each shaft speed, handed to
+// `visit`; the pressures have no reference form.
+template <class Visit>
+void WithQuantity(Compressor& m, Quantity quantity, Visit&& visit) {
+    switch (quantity) {
+        case Quantity::IsentropicHead: visit(m.HEADTAB, AtSpeeds{.reference = m.ISENHEADREF, .operating = m.ISENHEAD}); break;
+        case Quantity::PolytropicHead: visit(m.HEADTAB, AtSpeeds{.reference = m.POLYHEADREF, .operating = m.POLYHEAD}); break;
+        case Quantity::Power: visit(m.POWERTAB, AtSpeeds{.reference = m.BPOWERREF, .operating = m.BPOWER}); break;
+        case Quantity::DischargePressure: visit(m.PRESTAB, AtSpeeds{.reference = *m.P, .operating = *m.P}); break;
+        case Quantity::PressureRatio: visit(m.PRESRATIOTAB, AtSpeeds{.reference = *m.PRATIO, .operating = *m.PRATIO}); break;
+        case Quantity::PressureChange: visit(m.PRESDIFFTAB, AtSpeeds{.reference = m.PDIFF, .operating = m.PDIFF}); break;
+        case Quantity::HeadCoefficient: visit(m.HEADCOEFTAB, AtSpeeds{.reference = m.HEADCOEFREF, .operating = m.HEADCOEF}); break;
+        case Quantity::Other: break;
+    }
+}
 
-// The efficiency curve that "EFFVAR" chooses in the speed form "EXTRAPOLATEFANL" gives, its
-// unbounded value "EFFU" held within "EFFMIN" and "EFFMAX" as the efficiency.
-template <class Flows>
-void EfficiencyCurves(Walk& w, Compressor& m, const Options& o, const Basis<Flows>& basis, const EfficiencyNames& n) {
-    const auto read = [&](const EfficiencySites& s, EQL_VarParam& speed, auto& values, EQL_VarParam& flow, EQL_VarParam& efficiency) {
-        CurveCall(w, m, s.curve, Variant::Efficiency(m), speed, values, basis.efficiencyFlows, flow, m.EFFU);
-        Limit(w, s.limit.name, s.limit.id, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency);
-    };
-    switch (o.efficiency) {
-        case Compression::Polytropic:
-            SpeedPair(
-                o.fanLaws, [&] { read(n.polytropicReference, m.REFSHAFTSPEED, m.PEFFTAB, basis.reference, m.PEFFREF); },
-                [&] { read(n.polytropicOperating, m.ACTSHAFTSPEED, m.PEFFTAB, basis.operating, m.PEFF); });
-            break;
-        case Compression::Isentropic:
-            SpeedPair(
-                o.fanLaws, [&] { read(n.isentropicReference, m.REFSHAFTSPEED, m.IEFFTAB, basis.reference, m.IEFFREF); },
-                [&] { read(n.isentropicOperating, m.ACTSHAFTSPEED, m.IEFFTAB, basis.operating, m.IEFF); });
-            break;
+// The efficiency table of the compression path `efficiency` ("EFFVAR") and the efficiency at each
+// shaft speed, handed to `visit`.
+template <class Visit>
+void WithEfficiency(Compressor& m, Compression efficiency, Visit&& visit) {
+    switch (efficiency) {
+        case Compression::Polytropic: visit(m.PEFFTAB, AtSpeeds{.reference = m.PEFFREF, .operating = m.PEFF}); break;
+        case Compression::Isentropic: visit(m.IEFFTAB, AtSpeeds{.reference = m.IEFFREF, .operating = m.IEFF}); break;
         case Compression::None:
         case Compression::Other: break;
     }
 }
 
+// A performance block: on its flow basis, the curve of its quantity read at its speed.
+struct PerformanceBlock {
+    Block<Quantity> block;
+    Call curve;
+};
+
+// The call-site ids of the blocks' curve calls, each named after its call, then those of the
+// efficiency blocks' curve and limit calls.
+constexpr int kEqn9Site = 144965080, kEqn10Site = 144965336, kEqn11Site = 144965656, kEqn12Site = 144965912;
+constexpr int kEqn13Site = 144966232, kEqn14Site = 144966488, kEqn15Site = 144966744, kEqn16Site = 144967000, kEqn17Site = 144967256;
+constexpr int kEqn26Site = 144969368, kEqn27Site = 144969624, kEqn28Site = 144969944, kEqn29Site = 144970200;
+constexpr int kEqn30Site = 144970520, kEqn31Site = 144970776, kEqn32Site = 144971032, kEqn33Site = 144971288, kEqn34Site = 144971544;
+constexpr int kEqn43Site = 144973592, kEqn44Site = 144973848;
+constexpr int kEqn53Site = 144975896, kEqn54Site = 144976152;
+constexpr int kEqn18Site = 144967576, kEqn19Site = 144967704, kEqn20Site = 144967960, kEqn21Site = 144968088;
+constexpr int kEqn22Site = 144968408, kEqn23Site = 144968536, kEqn24Site = 144968792, kEqn25Site = 144968920;
+constexpr int kEqn35Site = 144971864, kEqn36Site = 144971992, kEqn37Site = 144972248, kEqn38Site = 144972376;
+constexpr int kEqn39Site = 144972696, kEqn40Site = 144972824, kEqn41Site = 144973080, kEqn42Site = 144973208;
+constexpr int kEqn45Site = 144974168, kEqn46Site = 144974296, kEqn47Site = 144974552, kEqn48Site = 144974680;
+constexpr int kEqn49Site = 144975000, kEqn50Site = 144975128, kEqn51Site = 144975384, kEqn52Site = 144975512;
+constexpr int kEqn55Site = 144976472, kEqn56Site = 144976600, kEqn57Site = 144976856, kEqn58Site = 144976984;
+constexpr int kEqn59Site = 144977304, kEqn60Site = 144977432, kEqn61Site = 144977688, kEqn62Site = 144977816;
+
+// The performance blocks: over the suction volume flow and the mass flow a head, the brake power or
+// one of the three pressures; over the flow per shaft speed and the flow coefficient the head
+// coefficient.
+constexpr PerformanceBlock kPerformanceBlocks[] = {
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::IsentropicHead, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn9", .site = kEqn9Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::PolytropicHead, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn10", .site = kEqn10Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::IsentropicHead, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn11", .site = kEqn11Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::PolytropicHead, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn12", .site = kEqn12Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::Power, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn13", .site = kEqn13Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::Power, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn14", .site = kEqn14Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::DischargePressure, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn15", .site = kEqn15Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::PressureRatio, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn16", .site = kEqn16Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Quantity::PressureChange, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn17", .site = kEqn17Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::IsentropicHead, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn26", .site = kEqn26Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::IsentropicHead, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn27", .site = kEqn27Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::PolytropicHead, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn28", .site = kEqn28Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::PolytropicHead, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn29", .site = kEqn29Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::Power, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn30", .site = kEqn30Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::Power, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn31", .site = kEqn31Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::DischargePressure, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn32", .site = kEqn32Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::PressureRatio, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn33", .site = kEqn33Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Quantity::PressureChange, .speed = Speed::OperatingAlone},
+     .curve = {.name = "EQL_Eqn34", .site = kEqn34Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Quantity::HeadCoefficient, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn43", .site = kEqn43Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Quantity::HeadCoefficient, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn44", .site = kEqn44Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Quantity::HeadCoefficient, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn53", .site = kEqn53Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Quantity::HeadCoefficient, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn54", .site = kEqn54Site}},
+};
+
+// The efficiency blocks: polytropic or isentropic, at two speeds on each flow basis. Each gives the
+// unbounded efficiency "EFFU", which its limit call holds within "EFFMIN" and "EFFMAX".
+constexpr EfficiencyBlock<Compression> kEfficiencyBlocks[] = {
+    {.block = {.flow = Flow::Volume, .quantity = Compression::Polytropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn18", .site = kEqn18Site},
+     .limit = {.name = "EQL_Eqn19", .site = kEqn19Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Compression::Polytropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn20", .site = kEqn20Site},
+     .limit = {.name = "EQL_Eqn21", .site = kEqn21Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Compression::Isentropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn22", .site = kEqn22Site},
+     .limit = {.name = "EQL_Eqn23", .site = kEqn23Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Compression::Isentropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn24", .site = kEqn24Site},
+     .limit = {.name = "EQL_Eqn25", .site = kEqn25Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Compression::Polytropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn35", .site = kEqn35Site},
+     .limit = {.name = "EQL_Eqn36", .site = kEqn36Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Compression::Polytropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn37", .site = kEqn37Site},
+     .limit = {.name = "EQL_Eqn38", .site = kEqn38Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Compression::Isentropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn39", .site = kEqn39Site},
+     .limit = {.name = "EQL_Eqn40", .site = kEqn40Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Compression::Isentropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn41", .site = kEqn41Site},
+     .limit = {.name = "EQL_Eqn42", .site = kEqn42Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Compression::Polytropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn45", .site = kEqn45Site},
+     .limit = {.name = "EQL_Eqn46", .site = kEqn46Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Compression::Polytropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn47", .site = kEqn47Site},
+     .limit = {.name = "EQL_Eqn48", .site = kEqn48Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Compression::Isentropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn49", .site = kEqn49Site},
+     .limit = {.name = "EQL_Eqn50", .site = kEqn50Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Compression::Isentropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn51", .site = kEqn51Site},
+     .limit = {.name = "EQL_Eqn52", .site = kEqn52Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Compression::Polytropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn55", .site = kEqn55Site},
+     .limit = {.name = "EQL_Eqn56", .site = kEqn56Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Compression::Polytropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn57", .site = kEqn57Site},
+     .limit = {.name = "EQL_Eqn58", .site = kEqn58Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Compression::Isentropic, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn59", .site = kEqn59Site},
+     .limit = {.name = "EQL_Eqn60", .site = kEqn60Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Compression::Isentropic, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn61", .site = kEqn61Site},
+     .limit = {.name = "EQL_Eqn62", .site = kEqn62Site}},
+};
+
 }  // namespace
 
 void kestrel::compressor::CurveCalls(Walk& w, EQL_COMPRPERFCURVE& m, const Options& o) {
     w.Group(4);
-    switch (o.flow) {
-        case Flow::Volume: {
-            const Basis basis{.flows = m.VOLFLOWTAB, .efficiencyFlows = m.VOLFLOWTABE, .reference = m.FV_INREF, .operating = m.FV_IN};
-            PerformanceCurves(w, m, o, basis,
-                              {.isentropicReference = {.name = "EQL_Eqn9", .id = 144965080},
-                               .polytropicReference = {.name = "EQL_Eqn10", .id = 144965336},
-                               .isentropicOperating = {.name = "EQL_Eqn11", .id = 144965656},
-                               .polytropicOperating = {.name = "EQL_Eqn12", .id = 144965912},
-                               .powerReference = {.name = "EQL_Eqn13", .id = 144966232},
-                               .powerOperating = {.name = "EQL_Eqn14", .id = 144966488},
-                               .dischargePressure = {.name = "EQL_Eqn15", .id = 144966744},
-                               .pressureRatio = {.name = "EQL_Eqn16", .id = 144967000},
-                               .pressureChange = {.name = "EQL_Eqn17", .id = 144967256}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn18", .id = 144967576}, .limit = {.name = "EQL_Eqn19", .id = 144967704}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn20", .id = 144967960}, .limit = {.name = "EQL_Eqn21", .id = 144968088}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn22", .id = 144968408}, .limit = {.name = "EQL_Eqn23", .id = 144968536}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn24", .id = 144968792},
-                                         .limit = {.name = "EQL_Eqn25", .id = 144968920}}});
-            break;
-        }
-        case Flow::Mass: {
-            const Basis basis{.flows = m.MASSFLOWTAB, .efficiencyFlows = m.MASSFLOWTABE, .reference = m.FM_INREF, .operating = m.FM_IN};
-            PerformanceCurves(w, m, o, basis,
-                              {.isentropicReference = {.name = "EQL_Eqn26", .id = 144969368},
-                               .polytropicReference = {.name = "EQL_Eqn28", .id = 144969944},
-                               .isentropicOperating = {.name = "EQL_Eqn27", .id = 144969624},
-                               .polytropicOperating = {.name = "EQL_Eqn29", .id = 144970200},
-                               .powerReference = {.name = "EQL_Eqn30", .id = 144970520},
-                               .powerOperating = {.name = "EQL_Eqn31", .id = 144970776},
-                               .dischargePressure = {.name = "EQL_Eqn32", .id = 144971032},
-                               .pressureRatio = {.name = "EQL_Eqn33", .id = 144971288},
-                               .pressureChange = {.name = "EQL_Eqn34", .id = 144971544}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn35", .id = 144971864}, .limit = {.name = "EQL_Eqn36", .id = 144971992}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn37", .id = 144972248}, .limit = {.name = "EQL_Eqn38", .id = 144972376}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn39", .id = 144972696}, .limit = {.name = "EQL_Eqn40", .id = 144972824}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn41", .id = 144973080},
-                                         .limit = {.name = "EQL_Eqn42", .id = 144973208}}});
-            break;
-        }
-        case Flow::VolumePerSpeed: {
-            const Basis basis{.flows = m.VOLFLOWNTAB, .efficiencyFlows = m.VOLFLOWNTABE, .reference = m.FV_N, .operating = m.FV_N};
-            HeadCoefficientCurve(
-                w, m, o, basis, {.reference = {.name = "EQL_Eqn43", .id = 144973592}, .operating = {.name = "EQL_Eqn44", .id = 144973848}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn45", .id = 144974168}, .limit = {.name = "EQL_Eqn46", .id = 144974296}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn47", .id = 144974552}, .limit = {.name = "EQL_Eqn48", .id = 144974680}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn49", .id = 144975000}, .limit = {.name = "EQL_Eqn50", .id = 144975128}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn51", .id = 144975384},
-                                         .limit = {.name = "EQL_Eqn52", .id = 144975512}}});
-            break;
-        }
-        case Flow::Coefficient: {
-            const Basis basis{.flows = m.FLOWCOEFTAB, .efficiencyFlows = m.FLOWCOEFTABE, .reference = m.FLOWCOEF, .operating = m.FLOWCOEF};
-            HeadCoefficientCurve(
-                w, m, o, basis, {.reference = {.name = "EQL_Eqn53", .id = 144975896}, .operating = {.name = "EQL_Eqn54", .id = 144976152}});
-            EfficiencyCurves(
-                w, m, o, basis,
-                {.polytropicReference = {.curve = {.name = "EQL_Eqn55", .id = 144976472}, .limit = {.name = "EQL_Eqn56", .id = 144976600}},
-                 .polytropicOperating = {.curve = {.name = "EQL_Eqn57", .id = 144976856}, .limit = {.name = "EQL_Eqn58", .id = 144976984}},
-                 .isentropicReference = {.curve = {.name = "EQL_Eqn59", .id = 144977304}, .limit = {.name = "EQL_Eqn60", .id = 144977432}},
-                 .isentropicOperating = {.curve = {.name = "EQL_Eqn61", .id = 144977688},
-                                         .limit = {.name = "EQL_Eqn62", .id = 144977816}}});
-            break;
-        }
-        case Flow::Other: break;
-    }
+    EachChosenBlock(kPerformanceBlocks, o.flow, QuantityOf(o), o.fanLaws, [&](const PerformanceBlock& row) {
+        const Speed speed = row.block.speed;
+        WithBasis(m, row.block.flow, [&](const auto& basis) {
+            WithQuantity(m, row.block.quantity, [&](auto& values, const AtSpeeds& result) {
+                CurveCall(w, m, row.curve, Variant::Performance(m), ShaftSpeed(m, speed), values, basis.flows, basis.flow.At(speed),
+                          result.At(speed));
+            });
+        });
+    });
+    EachChosenBlock(kEfficiencyBlocks, o.flow, o.efficiency, o.fanLaws, [&](const EfficiencyBlock<Compression>& row) {
+        const Speed speed = row.block.speed;
+        WithBasis(m, row.block.flow, [&](const auto& basis) {
+            WithEfficiency(m, row.block.quantity, [&](auto& values, const AtSpeeds& efficiency) {
+                CurveCall(w, m, row.curve, Variant::Efficiency(m), ShaftSpeed(m, speed), values, basis.efficiencyFlows,
+                          basis.flow.At(speed), m.EFFU);
+                Limit(w, row.limit.name, row.limit.site, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency.At(speed));
+            });
+        });
+    });
 }

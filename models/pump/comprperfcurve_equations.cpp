@@ -75,7 +75,7 @@ void FanLaws(Walk& w, EQL_COMPRPERFCURVE& m, const Options& o) {
 
 void EQL_COMPRPERFCURVE::Equations(Walk& w) {
     const Options o = Options::Of(*this);
-    kestrel::pump::Curves(*this);
+    kestrel::pump::Curves(kestrel::pump::CurveCountMembers::Of(*this));
     w.Group(1);
     switch (o.flow) {
         case Flow::Mass: w.Equation("EQL_Eqn1", FM_IN, F_IN * MW_IN); break;

@@ -15,58 +15,30 @@
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/common/yes_no.h"
+#include "models/pump/parts/curve_members.h"
 #include "models/pump/pumpperfcurve_options.h"
 
 // Tables of points (the default) or polynomials.
-class KESTREL_API EQL_CURVEFORMATTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_CURVEFORMATTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Tabular data";
-    static constexpr kestrel::OptionText<kestrel::pump::CurveFormat> kTexts[] = {{"Polynomials", kestrel::pump::CurveFormat::Polynomials},
-                                                                                 {"Tabular data", kestrel::pump::CurveFormat::Tabular}};
-    explicit EQL_CURVEFORMATTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_CURVEFORMATTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_CURVEFORMATTYPE_PUMPPERFCURVE, "Tabular data", kestrel::pump::CurveFormat,
+                          {{"Polynomials", kestrel::pump::CurveFormat::Polynomials},
+                           {"Tabular data", kestrel::pump::CurveFormat::Tabular}});
 
 // The performance quantity of the curves; head by default.
-class KESTREL_API EQL_PERFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_PERFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Head";
-    static constexpr const auto& kTexts = kestrel::pump::kPerformanceTexts;
-    explicit EQL_PERFVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_PERFVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_PERFVARTYPE_PUMPPERFCURVE, "Head", kestrel::pump::kPerformanceTexts);
 
 // The efficiency from curves ("Calculated", the default) or not at all.
-class KESTREL_API EQL_EFFVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_EFFVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Calculated";
-    static constexpr kestrel::OptionText<kestrel::pump::Efficiency> kTexts[] = {{"Calculated", kestrel::pump::Efficiency::Calculated},
-                                                                                {"None", kestrel::pump::Efficiency::None}};
-    explicit EQL_EFFVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_EFFVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_EFFVARTYPE_PUMPPERFCURVE, "Calculated", kestrel::pump::Efficiency,
+                          {{"Calculated", kestrel::pump::Efficiency::Calculated}, {"None", kestrel::pump::Efficiency::None}});
 
 // The flow variable of the curves; the inlet volume flow by default.
-class KESTREL_API EQL_FLOWVARTYPE_PUMPPERFCURVE : public kestrel::OptionType<EQL_FLOWVARTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Vol-Flow";
-    static constexpr kestrel::OptionText<kestrel::pump::Flow> kTexts[] = {{"Flow-Coef", kestrel::pump::Flow::Coefficient},
-                                                                          {"Mass-Flow", kestrel::pump::Flow::Mass},
-                                                                          {"Vol-Flow", kestrel::pump::Flow::Volume},
-                                                                          {"Vol-Flow/N", kestrel::pump::Flow::VolumePerSpeed}};
-    explicit EQL_FLOWVARTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_FLOWVARTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWVARTYPE_PUMPPERFCURVE, "Vol-Flow", kestrel::pump::Flow,
+                          {{"Flow-Coef", kestrel::pump::Flow::Coefficient},
+                           {"Mass-Flow", kestrel::pump::Flow::Mass},
+                           {"Vol-Flow", kestrel::pump::Flow::Volume},
+                           {"Vol-Flow/N", kestrel::pump::Flow::VolumePerSpeed}});
 
 // How the routine interpolates a tabulated curve; the model only hands it over.
-class KESTREL_API EQL_INTERPOLATIONTYPE_PUMPPERFCURVE
-    : public kestrel::OptionType<EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Hermite";
-    static constexpr const char* kValid = "Harwell\"Hermite\"Linear\"";
-    explicit EQL_INTERPOLATIONTYPE_PUMPPERFCURVE(bool init = true);
-    ~EQL_INTERPOLATIONTYPE_PUMPPERFCURVE() override;
-};
+KESTREL_OPTION_TYPE(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, "Hermite", "Harwell\"Hermite\"Linear\"");
 
 KESTREL_DECLARE_HOLDERS(EQL_CURVEFORMATTYPE_PUMPPERFCURVE)
 KESTREL_DECLARE_HOLDERS(EQL_PERFVARTYPE_PUMPPERFCURVE)
@@ -92,15 +64,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
     ROW(MEMBER, PERFVAR, EQL_PERFVARTYPE_PUMPPERFCURVE, "Performance variable") \
     ROW(MEMBER, EFFVAR, EQL_EFFVARTYPE_PUMPPERFCURVE, "Efficiency variable") \
     ROW(MEMBER, FLOWVAR, EQL_FLOWVARTYPE_PUMPPERFCURVE, "Flow variable") \
-    ROW(MEMBER, NCURVE, EQL_INTEGERPARAMETER, "Number of curves") \
-    ROW(MEMBER, NPOINT, EQL_INTEGERPARAMETER, "Maximum number of points per performance curve") \
-    ROW(MEMBER, NPOINTE, EQL_INTEGERPARAMETER, "Maximum number of points per efficiency curve") \
-    ROW(MEMBER, NCURVES, EQL_INTEGERSET, nullptr) \
-    ROW(ARRAY, NPOINTS, I, EQL_INTEGERPARAMETER, "Number of points per performance curve", NCURVES) \
-    ROW(ARRAY, NPOINTSE, I, EQL_INTEGERPARAMETER, "Number of points per efficiency curve", NCURVES) \
-    ROW(MEMBER, NCT, EQL_INTEGERPARAMETER, "Number of tabular data curves") \
-    ROW(MEMBER, NPT, EQL_INTEGERPARAMETER, "Number of points per performance curve") \
-    ROW(MEMBER, NPTE, EQL_INTEGERPARAMETER, "Number of points per efficiency curve") \
+    KESTREL_CURVE_COUNT_MEMBERS(ROW) \
     ROW(MEMBER, NCP, EQL_INTEGERPARAMETER, "Number of polynomial curves") \
     ROW(MEMBER, EXTRAPOLATEAFFL, EQL_YESNO, "Extrapolate using affinity laws") \
     ROW(MEMBER, INTERPOLATIONMETH, EQL_INTERPOLATIONTYPE_PUMPPERFCURVE, "Interpolation method ") \
@@ -148,10 +112,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
     ROW(MEMBER, NS_BEP, EQL_POS_LARGE, "Specific speed at best efficiency point") \
     ROW(MEMBER, DISTHROATAREA, EQL_AREA, "Discharge throat area") \
     ROW(MEMBER, DISTHROATDIAM, EQL_LENGTH, "Discharge throat diameter") \
-    ROW(MEMBER, NPOINTD, EQL_INTEGERPARAMETER, nullptr) \
-    ROW(RANGED, VOLFLOWR, I, EQL_REALPARAMETER, nullptr, 1, EQL_VOLFLOWR_SET1) \
-    ROW(RANGED, HEADR, I, EQL_REALPARAMETER, nullptr, 1, EQL_HEADR_SET1) \
-    ROW(RANGED, EFFR, I, EQL_REALPARAMETER, nullptr, 1, EQL_EFFR_SET1) \
+    KESTREL_DEFAULT_CURVE_MEMBERS(ROW) \
     ROW(MEMBER, FV_INU, EQL_NOTYPE, nullptr) \
     ROW(MEMBER, FVMIN, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, FVMAX, EQL_REALPARAMETER, nullptr) \
@@ -189,6 +150,12 @@ KESTREL_DECLARE_HOLDERS(EQL_INTERPOLATIONTYPE_PUMPPERFCURVE)
 class KESTREL_API EQL_PUMPPERFCURVE : public EQL_GENERICMODEL {
 public:
     KESTREL_GENERATED(EQL_PUMPPERFCURVE)
+
+private:
+    // The blocks of the assignment pass, in their order (pumpperfcurve.cpp).
+    void OptionsAndCounts(const kestrel::Assignments& assign);
+    void SpeedsAndTables(const kestrel::Assignments& assign);
+    void LimitBounds(const kestrel::Assignments& assign);
 };
 
 KESTREL_DECLARE_HOLDERS(EQL_PUMPPERFCURVE)

@@ -1,6 +1,7 @@
 // The pump curve's equations: the flow forms and the head-coefficient forms, the curve and limit
-// calls of the branch that "FLOWVAR" chooses, and the affinity laws that carry the reference-speed
-// quantities to the operating shaft speed.
+// calls of the blocks that "FLOWVAR", "PERFVAR", "EFFVAR" and "EXTRAPOLATEAFFL" choose (one row of
+// the tables of blocks each), and the affinity laws that carry the reference-speed quantities to the
+// operating shaft speed.
 #include "frame/model/ranges.h"
 #include "models/common/procedure_arguments.h"
 #include "models/pump/parts/curve_calls.h"
@@ -10,13 +11,18 @@
 
 using namespace kestrel::expr;
 using kestrel::YesNo;
+using kestrel::pump::AtSpeeds;
+using kestrel::pump::Block;
+using kestrel::pump::EachChosenBlock;
 using kestrel::pump::Efficiency;
+using kestrel::pump::EfficiencyBlock;
 using kestrel::pump::Flow;
 using kestrel::pump::Limit;
 using kestrel::pump::Matrix;
 using kestrel::pump::Options;
 using kestrel::pump::Performance;
-using kestrel::pump::SpeedPair;
+using kestrel::pump::ShaftSpeed;
+using kestrel::pump::Speed;
 
 namespace {
 
@@ -32,24 +38,86 @@ struct Curve {
     Table& table;
 };
 
-// The performance quantities of the curves.
-struct Quantities {
-    Curve<EQL_ARRAY_II<EQL_HEAD, EQL_HEAD>> head;
-    Curve<EQL_ARRAY_II<EQL_POWER, EQL_POWER>> power;
-    Curve<EQL_ARRAY_II<EQL_PRESSURE, EQL_PRESSURE>> pressure;
-    Curve<EQL_ARRAY_II<EQL_POS_LARGE, EQL_POS_LARGE>> ratio;
-    Curve<EQL_ARRAY_II<EQL_PRESS_DIFF, EQL_PRESS_DIFF>> change;
-    Curve<EQL_ARRAY_II<EQL_POS_LARGE, EQL_POS_LARGE>> headCoefficient;
-
-    static Quantities Of(Pump& m) {
-        return {.head = {.unbounded = m.HEADU, .lower = m.HEADMIN, .upper = m.HEADMAX, .table = m.HEADTAB},
-                .power = {.unbounded = m.BPOWERU, .lower = m.BPOWERMIN, .upper = m.BPOWERMAX, .table = m.POWERTAB},
-                .pressure = {.unbounded = m.PU, .lower = m.PRESSMIN, .upper = m.PRESSMAX, .table = m.PRESTAB},
-                .ratio = {.unbounded = m.PRATIOU, .lower = m.PRATIOMIN, .upper = m.PRATIOMAX, .table = m.PRESRATIOTAB},
-                .change = {.unbounded = m.PDIFFU, .lower = m.PDIFFMIN, .upper = m.PDIFFMAX, .table = m.PRESDIFFTAB},
-                .headCoefficient = {.unbounded = m.HEADCOEFU, .lower = m.HEADCOEFMIN, .upper = m.HEADCOEFMAX, .table = m.HEADCOEFTAB}};
-    }
+// A flow basis of the curves ("FLOWVAR"): its curve, the efficiency curves' table of its flows, and
+// the flow that the limit or the copy gives at each shaft speed.
+template <class Table>
+struct Basis {
+    Curve<Table> curve;
+    Table& efficiencyFlows;
+    AtSpeeds flow;
 };
+
+// The flow basis `flow` handed to `visit`; none for an answer outside the four.
+template <class Visit>
+void WithBasis(Pump& m, Flow flow, Visit&& visit) {
+    switch (flow) {
+        case Flow::Volume:
+            visit(Basis{.curve = {.unbounded = m.FV_INU, .lower = m.FVMIN, .upper = m.FVMAX, .table = m.VOLFLOWTAB},
+                        .efficiencyFlows = m.VOLFLOWTABE,
+                        .flow = {.reference = m.FV_INREF, .operating = *m.FV_IN}});
+            break;
+        case Flow::Mass:
+            visit(Basis{.curve = {.unbounded = m.FM_INU, .lower = m.FMMIN, .upper = m.FMMAX, .table = m.MASSFLOWTAB},
+                        .efficiencyFlows = m.MASSFLOWTABE,
+                        .flow = {.reference = m.FM_INREF, .operating = m.FM_IN}});
+            break;
+        // The flow per shaft speed and the flow coefficient have no reference form.
+        case Flow::VolumePerSpeed:
+            visit(Basis{.curve = {.unbounded = m.FV_NU, .lower = m.FV_NMIN, .upper = m.FV_NMAX, .table = m.VOLFLOWNTAB},
+                        .efficiencyFlows = m.VOLFLOWNTABE,
+                        .flow = {.reference = m.FV_N, .operating = m.FV_N}});
+            break;
+        case Flow::Coefficient:
+            visit(Basis{.curve = {.unbounded = m.FLOWCOEFU, .lower = m.FLOWCOEFMIN, .upper = m.FLOWCOEFMAX, .table = m.FLOWCOEFTAB},
+                        .efficiencyFlows = m.FLOWCOEFTABE,
+                        .flow = {.reference = m.FLOWCOEF, .operating = m.FLOWCOEF}});
+            break;
+        case Flow::Other: break;
+    }
+}
+
+// A performance quantity of the curves ("PERFVAR"): its curve and the variable that the limit or
+// the copy gives at each shaft speed.
+template <class Table>
+struct Quantity {
+    Curve<Table> curve;
+    AtSpeeds value;
+};
+
+// The performance quantity `performance` handed to `visit`; none for "None" or an answer outside
+// the valid ones.
+template <class Visit>
+void WithQuantity(Pump& m, Performance performance, Visit&& visit) {
+    switch (performance) {
+        case Performance::Head:
+            visit(Quantity{.curve = Curve{.unbounded = m.HEADU, .lower = m.HEADMIN, .upper = m.HEADMAX, .table = m.HEADTAB},
+                           .value = {.reference = m.HEADREF, .operating = m.HEAD}});
+            break;
+        case Performance::Power:
+            visit(Quantity{.curve = Curve{.unbounded = m.BPOWERU, .lower = m.BPOWERMIN, .upper = m.BPOWERMAX, .table = m.POWERTAB},
+                           .value = {.reference = m.BPOWERREF, .operating = *m.BPOWER}});
+            break;
+        // The pressures have no reference form.
+        case Performance::DischargePressure:
+            visit(Quantity{.curve = Curve{.unbounded = m.PU, .lower = m.PRESSMIN, .upper = m.PRESSMAX, .table = m.PRESTAB},
+                           .value = {.reference = *m.P, .operating = *m.P}});
+            break;
+        case Performance::PressureRatio:
+            visit(Quantity{.curve = Curve{.unbounded = m.PRATIOU, .lower = m.PRATIOMIN, .upper = m.PRATIOMAX, .table = m.PRESRATIOTAB},
+                           .value = {.reference = *m.PRATIO, .operating = *m.PRATIO}});
+            break;
+        case Performance::PressureChange:
+            visit(Quantity{.curve = Curve{.unbounded = m.PDIFFU, .lower = m.PDIFFMIN, .upper = m.PDIFFMAX, .table = m.PRESDIFFTAB},
+                           .value = {.reference = *m.PDIFF, .operating = *m.PDIFF}});
+            break;
+        case Performance::HeadCoefficient:
+            visit(Quantity{.curve = Curve{.unbounded = m.HEADCOEFU, .lower = m.HEADCOEFMIN, .upper = m.HEADCOEFMAX, .table = m.HEADCOEFTAB},
+                           .value = {.reference = m.HEADCOEFREF, .operating = m.HEADCOEF}});
+            break;
+        case Performance::None:
+        case Performance::Other: break;
+    }
+}
 
 // What tells the performance curves from the efficiency curves in a curve call: the largest number
 // of points, the points of each curve, the points of the tables and the coefficients.
@@ -58,28 +126,6 @@ struct Family {
     EQL_ARRAY_I<EQL_INTEGERPARAMETER, EQL_INTEGERPARAMETER>& points;
     EQL_INTEGERPARAMETER& columns;
     EQL_ARRAY_II<EQL_NOTYPE, EQL_NOTYPE>& coefficients;
-};
-
-// The calls and equations of a performance block: the curve call, then the limit on the curve's
-// flow and the quantity's copy (pressure driven) or the limit on the curve's value and the flow's
-// copy.
-struct PerformanceSites {
-    const char* curve;
-    int curveSite;
-    const char* flowLimit;
-    int flowLimitSite;
-    const char* quantityCopy;
-    const char* quantityLimit;
-    int quantityLimitSite;
-    const char* flowCopy;
-};
-
-// The calls of an efficiency block: the curve call and the limit on its value.
-struct EfficiencySites {
-    const char* curve;
-    int curveSite;
-    const char* limit;
-    int limitSite;
 };
 
 // The arguments of a curve call: format, curves, points, shaft speed and the curves' speeds, the
@@ -103,411 +149,192 @@ void CurveArguments(B& b, Pump& m, const Family& f, EQL_VarParam& speed, Values&
     b.Argument(value);
 }
 
-// A performance curve read at `speed`, its flow and its value tied to the targets at that speed.
+// The names of a performance block: the curve call; pressure driven, the limit on the curve's flow
+// and the copy of its value; otherwise the limit on its value and the copy of its flow.
+struct PerformanceNames {
+    const char* curve;
+    const char* flowLimit;
+    const char* copy;
+    const char* limit;
+    const char* flowCopy;
+};
+// The call-site ids of its curve call and its two limit calls.
+struct PerformanceSites {
+    int curve, flowLimit, limit;
+};
+struct PerformanceBlock {
+    Block<Performance> block;
+    PerformanceNames names;
+    PerformanceSites sites;
+};
+
+// The call-site ids of the blocks' curve and limit calls, each named after its call.
+constexpr int kEqn8Site = 147377360, kEqn9Site = 147377552, kEqn11Site = 147377744;
+constexpr int kEqn13Site = 147378000, kEqn14Site = 147378192, kEqn16Site = 147378384;
+constexpr int kEqn18Site = 147378704, kEqn19Site = 147378896, kEqn21Site = 147379088;
+constexpr int kEqn23Site = 147379344, kEqn24Site = 147379536, kEqn26Site = 147379728;
+constexpr int kEqn28Site = 147379984, kEqn29Site = 147380176, kEqn31Site = 147380368;
+constexpr int kEqn33Site = 147380624, kEqn34Site = 147380816, kEqn36Site = 147381008;
+constexpr int kEqn38Site = 147381264, kEqn39Site = 147381456, kEqn41Site = 147381648;
+constexpr int kEqn43Site = 147381968, kEqn44Site = 147382096, kEqn45Site = 147382288, kEqn46Site = 147382416;
+constexpr int kEqn47Site = 147382736, kEqn48Site = 147382928, kEqn50Site = 147383120;
+constexpr int kEqn52Site = 147383376, kEqn53Site = 147383568, kEqn55Site = 147383760;
+constexpr int kEqn57Site = 147384080, kEqn58Site = 147384272, kEqn60Site = 147384464;
+constexpr int kEqn62Site = 147384720, kEqn63Site = 147384912, kEqn65Site = 147385104;
+constexpr int kEqn67Site = 147385360, kEqn68Site = 147385552, kEqn70Site = 147385744;
+constexpr int kEqn72Site = 147386000, kEqn73Site = 147386192, kEqn75Site = 147386384;
+constexpr int kEqn77Site = 147386640, kEqn78Site = 147386832, kEqn80Site = 147387024;
+constexpr int kEqn82Site = 147387344, kEqn83Site = 147387472, kEqn84Site = 147387664, kEqn85Site = 147387792;
+constexpr int kEqn86Site = 147388112, kEqn87Site = 147388304, kEqn89Site = 147388496;
+constexpr int kEqn91Site = 147388752, kEqn92Site = 147388944, kEqn94Site = 147389136;
+constexpr int kEqn96Site = 147389456, kEqn97Site = 147389584, kEqn98Site = 147389776, kEqn99Site = 147389904;
+constexpr int kEqn100Site = 147390224, kEqn101Site = 147390416, kEqn103Site = 147390608;
+constexpr int kEqn105Site = 147390864, kEqn106Site = 147391056, kEqn108Site = 147391248;
+constexpr int kEqn110Site = 147391568, kEqn111Site = 147391696, kEqn112Site = 147391888, kEqn113Site = 147392016;
+
+// The performance blocks: over the inlet volume flow and the inlet mass flow head, brake power or
+// one of the three pressures; over the volume flow per shaft speed and the flow coefficient the head
+// coefficient.
+constexpr PerformanceBlock kPerformanceBlocks[] = {
+    {.block = {.flow = Flow::Volume, .quantity = Performance::Head, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn8", .flowLimit = "EQL_Eqn9", .copy = "EQL_Eqn10", .limit = "EQL_Eqn11", .flowCopy = "EQL_Eqn12"},
+     .sites = {.curve = kEqn8Site, .flowLimit = kEqn9Site, .limit = kEqn11Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::Head, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn13", .flowLimit = "EQL_Eqn14", .copy = "EQL_Eqn15", .limit = "EQL_Eqn16", .flowCopy = "EQL_Eqn17"},
+     .sites = {.curve = kEqn13Site, .flowLimit = kEqn14Site, .limit = kEqn16Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::Power, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn18", .flowLimit = "EQL_Eqn19", .copy = "EQL_Eqn20", .limit = "EQL_Eqn21", .flowCopy = "EQL_Eqn22"},
+     .sites = {.curve = kEqn18Site, .flowLimit = kEqn19Site, .limit = kEqn21Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::Power, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn23", .flowLimit = "EQL_Eqn24", .copy = "EQL_Eqn25", .limit = "EQL_Eqn26", .flowCopy = "EQL_Eqn27"},
+     .sites = {.curve = kEqn23Site, .flowLimit = kEqn24Site, .limit = kEqn26Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::DischargePressure, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn28", .flowLimit = "EQL_Eqn29", .copy = "EQL_Eqn30", .limit = "EQL_Eqn31", .flowCopy = "EQL_Eqn32"},
+     .sites = {.curve = kEqn28Site, .flowLimit = kEqn29Site, .limit = kEqn31Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::PressureRatio, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn33", .flowLimit = "EQL_Eqn34", .copy = "EQL_Eqn35", .limit = "EQL_Eqn36", .flowCopy = "EQL_Eqn37"},
+     .sites = {.curve = kEqn33Site, .flowLimit = kEqn34Site, .limit = kEqn36Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Performance::PressureChange, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn38", .flowLimit = "EQL_Eqn39", .copy = "EQL_Eqn40", .limit = "EQL_Eqn41", .flowCopy = "EQL_Eqn42"},
+     .sites = {.curve = kEqn38Site, .flowLimit = kEqn39Site, .limit = kEqn41Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::Head, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn47", .flowLimit = "EQL_Eqn48", .copy = "EQL_Eqn49", .limit = "EQL_Eqn50", .flowCopy = "EQL_Eqn51"},
+     .sites = {.curve = kEqn47Site, .flowLimit = kEqn48Site, .limit = kEqn50Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::Head, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn52", .flowLimit = "EQL_Eqn53", .copy = "EQL_Eqn54", .limit = "EQL_Eqn55", .flowCopy = "EQL_Eqn56"},
+     .sites = {.curve = kEqn52Site, .flowLimit = kEqn53Site, .limit = kEqn55Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::Power, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn57", .flowLimit = "EQL_Eqn58", .copy = "EQL_Eqn59", .limit = "EQL_Eqn60", .flowCopy = "EQL_Eqn61"},
+     .sites = {.curve = kEqn57Site, .flowLimit = kEqn58Site, .limit = kEqn60Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::Power, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn62", .flowLimit = "EQL_Eqn63", .copy = "EQL_Eqn64", .limit = "EQL_Eqn65", .flowCopy = "EQL_Eqn66"},
+     .sites = {.curve = kEqn62Site, .flowLimit = kEqn63Site, .limit = kEqn65Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::DischargePressure, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn67", .flowLimit = "EQL_Eqn68", .copy = "EQL_Eqn69", .limit = "EQL_Eqn70", .flowCopy = "EQL_Eqn71"},
+     .sites = {.curve = kEqn67Site, .flowLimit = kEqn68Site, .limit = kEqn70Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::PressureRatio, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn72", .flowLimit = "EQL_Eqn73", .copy = "EQL_Eqn74", .limit = "EQL_Eqn75", .flowCopy = "EQL_Eqn76"},
+     .sites = {.curve = kEqn72Site, .flowLimit = kEqn73Site, .limit = kEqn75Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Performance::PressureChange, .speed = Speed::OperatingAlone},
+     .names = {.curve = "EQL_Eqn77", .flowLimit = "EQL_Eqn78", .copy = "EQL_Eqn79", .limit = "EQL_Eqn80", .flowCopy = "EQL_Eqn81"},
+     .sites = {.curve = kEqn77Site, .flowLimit = kEqn78Site, .limit = kEqn80Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Performance::HeadCoefficient, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn86", .flowLimit = "EQL_Eqn87", .copy = "EQL_Eqn88", .limit = "EQL_Eqn89", .flowCopy = "EQL_Eqn90"},
+     .sites = {.curve = kEqn86Site, .flowLimit = kEqn87Site, .limit = kEqn89Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Performance::HeadCoefficient, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn91", .flowLimit = "EQL_Eqn92", .copy = "EQL_Eqn93", .limit = "EQL_Eqn94", .flowCopy = "EQL_Eqn95"},
+     .sites = {.curve = kEqn91Site, .flowLimit = kEqn92Site, .limit = kEqn94Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Performance::HeadCoefficient, .speed = Speed::Reference},
+     .names = {.curve = "EQL_Eqn100", .flowLimit = "EQL_Eqn101", .copy = "EQL_Eqn102", .limit = "EQL_Eqn103", .flowCopy = "EQL_Eqn104"},
+     .sites = {.curve = kEqn100Site, .flowLimit = kEqn101Site, .limit = kEqn103Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Performance::HeadCoefficient, .speed = Speed::Operating},
+     .names = {.curve = "EQL_Eqn105", .flowLimit = "EQL_Eqn106", .copy = "EQL_Eqn107", .limit = "EQL_Eqn108", .flowCopy = "EQL_Eqn109"},
+     .sites = {.curve = kEqn105Site, .flowLimit = kEqn106Site, .limit = kEqn108Site}},
+};
+
+// The efficiency blocks, at two speeds on each flow basis.
+constexpr EfficiencyBlock<Efficiency> kEfficiencyBlocks[] = {
+    {.block = {.flow = Flow::Volume, .quantity = Efficiency::Calculated, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn43", .site = kEqn43Site},
+     .limit = {.name = "EQL_Eqn44", .site = kEqn44Site}},
+    {.block = {.flow = Flow::Volume, .quantity = Efficiency::Calculated, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn45", .site = kEqn45Site},
+     .limit = {.name = "EQL_Eqn46", .site = kEqn46Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Efficiency::Calculated, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn82", .site = kEqn82Site},
+     .limit = {.name = "EQL_Eqn83", .site = kEqn83Site}},
+    {.block = {.flow = Flow::Mass, .quantity = Efficiency::Calculated, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn84", .site = kEqn84Site},
+     .limit = {.name = "EQL_Eqn85", .site = kEqn85Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Efficiency::Calculated, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn96", .site = kEqn96Site},
+     .limit = {.name = "EQL_Eqn97", .site = kEqn97Site}},
+    {.block = {.flow = Flow::VolumePerSpeed, .quantity = Efficiency::Calculated, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn98", .site = kEqn98Site},
+     .limit = {.name = "EQL_Eqn99", .site = kEqn99Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Efficiency::Calculated, .speed = Speed::Reference},
+     .curve = {.name = "EQL_Eqn110", .site = kEqn110Site},
+     .limit = {.name = "EQL_Eqn111", .site = kEqn111Site}},
+    {.block = {.flow = Flow::Coefficient, .quantity = Efficiency::Calculated, .speed = Speed::Operating},
+     .curve = {.name = "EQL_Eqn112", .site = kEqn112Site},
+     .limit = {.name = "EQL_Eqn113", .site = kEqn113Site}},
+};
+
+// A performance block's calls and copy, the curve's flow and value tied to their variables at the
+// block's speed.
 template <class Flows, class Values>
-void PerformanceBlock(Walk& w, Pump& m, const Options& o, EQL_VarParam& speed, const Curve<Flows>& flow, const Curve<Values>& quantity,
-                      EQL_VarParam& flowTarget, EQL_VarParam& quantityTarget, const PerformanceSites& n) {
+void PerformanceCalls(Walk& w, Pump& m, const Options& o, const PerformanceBlock& row, const Basis<Flows>& basis,
+                      const Quantity<Values>& quantity) {
     const Family performance{.maxPoints = m.NPOINT, .points = m.NPOINTS, .columns = m.NPT, .coefficients = m.COEFP};
+    const Speed speed = row.block.speed;
+    const PerformanceNames& n = row.names;
+    const Curve<Flows>& flow = basis.curve;
+    const Curve<Values>& value = quantity.curve;
     w.Call<EQLProc_PPUMPCURVE>(
-        n.curve, n.curveSite, 0,
-        [&](auto& b) { CurveArguments(b, m, performance, speed, quantity.table, flow.table, flow.unbounded, quantity.unbounded); }, 500);
+        n.curve, row.sites.curve, 0,
+        [&](auto& b) { CurveArguments(b, m, performance, ShaftSpeed(m, speed), value.table, flow.table, flow.unbounded, value.unbounded); },
+        500);
     if (o.pressureDriven) {
-        Limit(w, n.flowLimit, n.flowLimitSite, flow.unbounded, flow.lower, flow.upper, flowTarget);
-        w.Equation(n.quantityCopy, quantityTarget, quantity.unbounded);
+        Limit(w, n.flowLimit, row.sites.flowLimit, flow.unbounded, flow.lower, flow.upper, basis.flow.At(speed));
+        w.Equation(n.copy, quantity.value.At(speed), value.unbounded);
     } else {
-        Limit(w, n.quantityLimit, n.quantityLimitSite, quantity.unbounded, quantity.lower, quantity.upper, quantityTarget);
-        w.Equation(n.flowCopy, flowTarget, flow.unbounded);
+        Limit(w, n.limit, row.sites.limit, value.unbounded, value.lower, value.upper, quantity.value.At(speed));
+        w.Equation(n.flowCopy, basis.flow.At(speed), flow.unbounded);
     }
 }
 
-// The efficiency curve read at `speed` and `flow`, bounded into `efficiency`.
+// An efficiency block's calls: the efficiency curve read at the block's speed and flow, bounded
+// into the efficiency at that speed.
 template <class Flows>
-void EfficiencyBlock(Walk& w, Pump& m, EQL_VarParam& speed, Flows& flows, EQL_VarParam& flow, EQL_VarParam& efficiency,
-                     const EfficiencySites& n) {
+void EfficiencyCalls(Walk& w, Pump& m, const EfficiencyBlock<Efficiency>& row, const Basis<Flows>& basis) {
     const Family curves{.maxPoints = m.NPOINTE, .points = m.NPOINTSE, .columns = m.NPTE, .coefficients = m.COEFE};
+    const AtSpeeds efficiency{.reference = m.EFFREF, .operating = m.EFF};
+    const Speed speed = row.block.speed;
     w.Call<EQLProc_PPUMPCURVE>(
-        n.curve, n.curveSite, 0, [&](auto& b) { CurveArguments(b, m, curves, speed, m.EFFTAB, flows, flow, m.EFFU); }, 500);
-    Limit(w, n.limit, n.limitSite, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency);
+        row.curve.name, row.curve.site, 0,
+        [&](auto& b) { CurveArguments(b, m, curves, ShaftSpeed(m, speed), m.EFFTAB, basis.efficiencyFlows, basis.flow.At(speed), m.EFFU); },
+        500);
+    Limit(w, row.limit.name, row.limit.site, m.EFFU, m.EFFMIN, m.EFFMAX, efficiency.At(speed));
 }
 
-// The curves over the inlet volume flow: head, brake power or one of the three pressures, then the efficiency.
-void VolumeFlowCurves(Walk& w, Pump& m, const Options& o) {
-    EQL_VarParam& fv = *m.FV_IN;
-    const Curve flow{.unbounded = m.FV_INU, .lower = m.FVMIN, .upper = m.FVMAX, .table = m.VOLFLOWTAB};
-    const Quantities q = Quantities::Of(m);
-    switch (o.performance) {
-        case Performance::Head:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147377360, kFlowLimitSite = 147377552, kQuantityLimitSite = 147377744;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FV_INREF, m.HEADREF,
-                                     {.curve = "EQL_Eqn8",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn9",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn10",
-                                      .quantityLimit = "EQL_Eqn11",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn12"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147378000, kFlowLimitSite = 147378192, kQuantityLimitSite = 147378384;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, fv, m.HEAD,
-                                     {.curve = "EQL_Eqn13",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn14",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn15",
-                                      .quantityLimit = "EQL_Eqn16",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn17"});
-                });
-            break;
-        case Performance::Power:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147378704, kFlowLimitSite = 147378896, kQuantityLimitSite = 147379088;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FV_INREF, m.BPOWERREF,
-                                     {.curve = "EQL_Eqn18",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn19",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn20",
-                                      .quantityLimit = "EQL_Eqn21",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn22"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147379344, kFlowLimitSite = 147379536, kQuantityLimitSite = 147379728;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, fv, *m.BPOWER,
-                                     {.curve = "EQL_Eqn23",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn24",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn25",
-                                      .quantityLimit = "EQL_Eqn26",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn27"});
-                });
-            break;
-        case Performance::DischargePressure: {
-            constexpr int kCurveSite = 147379984, kFlowLimitSite = 147380176, kQuantityLimitSite = 147380368;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, fv, *m.P,
-                             {.curve = "EQL_Eqn28",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn29",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn30",
-                              .quantityLimit = "EQL_Eqn31",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn32"});
-            break;
-        }
-        case Performance::PressureRatio: {
-            constexpr int kCurveSite = 147380624, kFlowLimitSite = 147380816, kQuantityLimitSite = 147381008;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, fv, *m.PRATIO,
-                             {.curve = "EQL_Eqn33",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn34",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn35",
-                              .quantityLimit = "EQL_Eqn36",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn37"});
-            break;
-        }
-        case Performance::PressureChange: {
-            constexpr int kCurveSite = 147381264, kFlowLimitSite = 147381456, kQuantityLimitSite = 147381648;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, fv, *m.PDIFF,
-                             {.curve = "EQL_Eqn38",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn39",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn40",
-                              .quantityLimit = "EQL_Eqn41",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn42"});
-            break;
-        }
-        case Performance::HeadCoefficient:
-        case Performance::None:
-        case Performance::Other: break;
-    }
-    switch (o.efficiency) {
-        case Efficiency::Calculated:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147381968, kLimitSite = 147382096;
-                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWTABE, m.FV_INREF, m.EFFREF,
-                                    {.curve = "EQL_Eqn43", .curveSite = kCurveSite, .limit = "EQL_Eqn44", .limitSite = kLimitSite});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147382288, kLimitSite = 147382416;
-                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWTABE, fv, m.EFF,
-                                    {.curve = "EQL_Eqn45", .curveSite = kCurveSite, .limit = "EQL_Eqn46", .limitSite = kLimitSite});
-                });
-            break;
-        case Efficiency::None:
-        case Efficiency::Other: break;
-    }
-}
-
-// The curves over the inlet mass flow: head, brake power or one of the three pressures, then the efficiency.
-void MassFlowCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{.unbounded = m.FM_INU, .lower = m.FMMIN, .upper = m.FMMAX, .table = m.MASSFLOWTAB};
-    const Quantities q = Quantities::Of(m);
-    switch (o.performance) {
-        case Performance::Head:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147382736, kFlowLimitSite = 147382928, kQuantityLimitSite = 147383120;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.head, m.FM_INREF, m.HEADREF,
-                                     {.curve = "EQL_Eqn47",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn48",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn49",
-                                      .quantityLimit = "EQL_Eqn50",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn51"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147383376, kFlowLimitSite = 147383568, kQuantityLimitSite = 147383760;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.head, m.FM_IN, m.HEAD,
-                                     {.curve = "EQL_Eqn52",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn53",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn54",
-                                      .quantityLimit = "EQL_Eqn55",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn56"});
-                });
-            break;
-        case Performance::Power:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147384080, kFlowLimitSite = 147384272, kQuantityLimitSite = 147384464;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.power, m.FM_INREF, m.BPOWERREF,
-                                     {.curve = "EQL_Eqn57",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn58",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn59",
-                                      .quantityLimit = "EQL_Eqn60",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn61"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147384720, kFlowLimitSite = 147384912, kQuantityLimitSite = 147385104;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.power, m.FM_IN, *m.BPOWER,
-                                     {.curve = "EQL_Eqn62",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn63",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn64",
-                                      .quantityLimit = "EQL_Eqn65",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn66"});
-                });
-            break;
-        case Performance::DischargePressure: {
-            constexpr int kCurveSite = 147385360, kFlowLimitSite = 147385552, kQuantityLimitSite = 147385744;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.pressure, m.FM_IN, *m.P,
-                             {.curve = "EQL_Eqn67",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn68",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn69",
-                              .quantityLimit = "EQL_Eqn70",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn71"});
-            break;
-        }
-        case Performance::PressureRatio: {
-            constexpr int kCurveSite = 147386000, kFlowLimitSite = 147386192, kQuantityLimitSite = 147386384;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.ratio, m.FM_IN, *m.PRATIO,
-                             {.curve = "EQL_Eqn72",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn73",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn74",
-                              .quantityLimit = "EQL_Eqn75",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn76"});
-            break;
-        }
-        case Performance::PressureChange: {
-            constexpr int kCurveSite = 147386640, kFlowLimitSite = 147386832, kQuantityLimitSite = 147387024;
-            PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.change, m.FM_IN, *m.PDIFF,
-                             {.curve = "EQL_Eqn77",
-                              .curveSite = kCurveSite,
-                              .flowLimit = "EQL_Eqn78",
-                              .flowLimitSite = kFlowLimitSite,
-                              .quantityCopy = "EQL_Eqn79",
-                              .quantityLimit = "EQL_Eqn80",
-                              .quantityLimitSite = kQuantityLimitSite,
-                              .flowCopy = "EQL_Eqn81"});
-            break;
-        }
-        case Performance::HeadCoefficient:
-        case Performance::None:
-        case Performance::Other: break;
-    }
-    switch (o.efficiency) {
-        case Efficiency::Calculated:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147387344, kLimitSite = 147387472;
-                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.MASSFLOWTABE, m.FM_INREF, m.EFFREF,
-                                    {.curve = "EQL_Eqn82", .curveSite = kCurveSite, .limit = "EQL_Eqn83", .limitSite = kLimitSite});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147387664, kLimitSite = 147387792;
-                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.MASSFLOWTABE, m.FM_IN, m.EFF,
-                                    {.curve = "EQL_Eqn84", .curveSite = kCurveSite, .limit = "EQL_Eqn85", .limitSite = kLimitSite});
-                });
-            break;
-        case Efficiency::None:
-        case Efficiency::Other: break;
-    }
-}
-
-// The curves over the inlet volume flow per shaft speed, which has no reference form: the head coefficient, then the
-// efficiency.
-void VolumePerSpeedCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{.unbounded = m.FV_NU, .lower = m.FV_NMIN, .upper = m.FV_NMAX, .table = m.VOLFLOWNTAB};
-    const Quantities q = Quantities::Of(m);
-    switch (o.performance) {
-        case Performance::HeadCoefficient:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147388112, kFlowLimitSite = 147388304, kQuantityLimitSite = 147388496;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEFREF,
-                                     {.curve = "EQL_Eqn86",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn87",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn88",
-                                      .quantityLimit = "EQL_Eqn89",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn90"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147388752, kFlowLimitSite = 147388944, kQuantityLimitSite = 147389136;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FV_N, m.HEADCOEF,
-                                     {.curve = "EQL_Eqn91",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn92",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn93",
-                                      .quantityLimit = "EQL_Eqn94",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn95"});
-                });
-            break;
-        case Performance::DischargePressure:
-        case Performance::Head:
-        case Performance::None:
-        case Performance::Power:
-        case Performance::PressureChange:
-        case Performance::PressureRatio:
-        case Performance::Other: break;
-    }
-    switch (o.efficiency) {
-        case Efficiency::Calculated:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147389456, kLimitSite = 147389584;
-                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFFREF,
-                                    {.curve = "EQL_Eqn96", .curveSite = kCurveSite, .limit = "EQL_Eqn97", .limitSite = kLimitSite});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147389776, kLimitSite = 147389904;
-                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.VOLFLOWNTABE, m.FV_N, m.EFF,
-                                    {.curve = "EQL_Eqn98", .curveSite = kCurveSite, .limit = "EQL_Eqn99", .limitSite = kLimitSite});
-                });
-            break;
-        case Efficiency::None:
-        case Efficiency::Other: break;
-    }
-}
-
-// The curves over the flow coefficient, which has no reference form: the head coefficient, then the
-// efficiency.
-void FlowCoefficientCurves(Walk& w, Pump& m, const Options& o) {
-    const Curve flow{.unbounded = m.FLOWCOEFU, .lower = m.FLOWCOEFMIN, .upper = m.FLOWCOEFMAX, .table = m.FLOWCOEFTAB};
-    const Quantities q = Quantities::Of(m);
-    switch (o.performance) {
-        case Performance::HeadCoefficient:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147390224, kFlowLimitSite = 147390416, kQuantityLimitSite = 147390608;
-                    PerformanceBlock(w, m, o, m.REFSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEFREF,
-                                     {.curve = "EQL_Eqn100",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn101",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn102",
-                                      .quantityLimit = "EQL_Eqn103",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn104"});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147390864, kFlowLimitSite = 147391056, kQuantityLimitSite = 147391248;
-                    PerformanceBlock(w, m, o, m.ACTSHAFTSPEED, flow, q.headCoefficient, m.FLOWCOEF, m.HEADCOEF,
-                                     {.curve = "EQL_Eqn105",
-                                      .curveSite = kCurveSite,
-                                      .flowLimit = "EQL_Eqn106",
-                                      .flowLimitSite = kFlowLimitSite,
-                                      .quantityCopy = "EQL_Eqn107",
-                                      .quantityLimit = "EQL_Eqn108",
-                                      .quantityLimitSite = kQuantityLimitSite,
-                                      .flowCopy = "EQL_Eqn109"});
-                });
-            break;
-        case Performance::DischargePressure:
-        case Performance::Head:
-        case Performance::None:
-        case Performance::Power:
-        case Performance::PressureChange:
-        case Performance::PressureRatio:
-        case Performance::Other: break;
-    }
-    switch (o.efficiency) {
-        case Efficiency::Calculated:
-            SpeedPair(
-                o.extrapolate,
-                [&] {
-                    constexpr int kCurveSite = 147391568, kLimitSite = 147391696;
-                    EfficiencyBlock(w, m, m.REFSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFFREF,
-                                    {.curve = "EQL_Eqn110", .curveSite = kCurveSite, .limit = "EQL_Eqn111", .limitSite = kLimitSite});
-                },
-                [&] {
-                    constexpr int kCurveSite = 147391888, kLimitSite = 147392016;
-                    EfficiencyBlock(w, m, m.ACTSHAFTSPEED, m.FLOWCOEFTABE, m.FLOWCOEF, m.EFF,
-                                    {.curve = "EQL_Eqn112", .curveSite = kCurveSite, .limit = "EQL_Eqn113", .limitSite = kLimitSite});
-                });
-            break;
-        case Efficiency::None:
-        case Efficiency::Other: break;
-    }
+// The curve calls of the flow basis "FLOWVAR": the performance block of "PERFVAR", then the
+// efficiency block, each at the shaft speed that "EXTRAPOLATEAFFL" reads.
+void CurveCalls(Walk& w, Pump& m, const Options& o) {
+    EachChosenBlock(kPerformanceBlocks, o.flow, o.performance, o.extrapolate, [&](const PerformanceBlock& row) {
+        WithBasis(m, row.block.flow, [&](const auto& basis) {
+            WithQuantity(m, row.block.quantity, [&](const auto& quantity) { PerformanceCalls(w, m, o, row, basis, quantity); });
+        });
+    });
+    EachChosenBlock(kEfficiencyBlocks, o.flow, o.efficiency, o.extrapolate, [&](const EfficiencyBlock<Efficiency>& row) {
+        WithBasis(m, row.block.flow, [&](const auto& basis) { EfficiencyCalls(w, m, row, basis); });
+    });
 }
 
 }  // namespace
 
 void EQL_PUMPPERFCURVE::Equations(Walk& w) {
     const Options o = Options::Of(*this);
-    kestrel::pump::Curves(*this);
+    kestrel::pump::Curves(kestrel::pump::CurveCountMembers::Of(*this));
     w.Group(1);
     switch (o.flow) {
         case Flow::Mass: w.Equation("EQL_Eqn1", FM_IN, *F_IN * MW_IN); break;
@@ -526,13 +353,7 @@ void EQL_PUMPPERFCURVE::Equations(Walk& w) {
         w.Equation("EQL_Eqn7", HEAD, 0.001 * (HEADCOEF * Sqr(TIPSPEED)));
     }
     w.Group(3);
-    switch (o.flow) {
-        case Flow::Volume: VolumeFlowCurves(w, *this, o); break;
-        case Flow::Mass: MassFlowCurves(w, *this, o); break;
-        case Flow::VolumePerSpeed: VolumePerSpeedCurves(w, *this, o); break;
-        case Flow::Coefficient: FlowCoefficientCurves(w, *this, o); break;
-        case Flow::Other: break;
-    }
+    CurveCalls(w, *this, o);
     // The affinity laws from the reference to the operating shaft speed: flow in proportion to the
     // speed, head, brake power and efficiency to its powers "AFFEH", "AFFEP" and "AFFEE".
     w.Group(4);

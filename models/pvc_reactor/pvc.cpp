@@ -8,6 +8,7 @@
 #include "models/common/name_categories.h"
 #include "models/common/yes_no.h"
 #include "models/pvc_reactor/pvc_assignments.h"
+#include "models/pvc_reactor/pvc_options.h"
 
 using kestrel::InitialiseIndexSet;
 using kestrel::Range;
@@ -78,8 +79,7 @@ void IndexSets(const kestrel::Assignments& assign, R& m, int pass) {
     ChargedSpecies(assign, m, pass);
     InitialiseIndexSet(assign, m, m.EQL_RXNSP_SET1, EQL_IntSetValue("1\""), 19, pass);
     InitialiseIndexSet(assign, m, m.EQL_RXNSM_SET1, EQL_IntSetValue("1\""), 20, pass);
-    const bool distribution = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
-    InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, distribution ? (*m.NPOINTS).Integer() : 0), 21, pass);
+    InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, Range(1, kestrel::pvc::GridPointCount(m)), 21, pass);
     InitialiseIndexSet(assign, m, m.EQL_KP_SET1, NonPolymerComponents(m), 22, pass);
     InitialiseIndexSet(assign, m, m.EQL_KP2_SET1, NonPolymerComponents(m), 23, pass);
     const bool initialising = kestrel::ChooseYesNo(m.INIT_MODE) != kestrel::YesNo::No;
@@ -87,9 +87,10 @@ void IndexSets(const kestrel::Assignments& assign, R& m, int pass) {
     InitialiseIndexSet(assign, m, m.EQL_FR_M_SET1, EQL_IntSetValue("1\""), 25, pass);
     InitialiseIndexSet(assign, m, m.EQL_FR_P_SET1, EQL_IntSetValue("1\""), 26, pass);
     InitialiseIndexSet(assign, m, m.EQL_DBINITIATOR_SET1, Range(1, m.DBNINI.Integer()), 27, pass);
-    InitialiseIndexSet(assign, m, m.EQL_SIDERXN_SET1, Range(1, m.NSIDERXNS.Integer()), 28, pass);
-    InitialiseIndexSet(assign, m, m.EQL_IRXNCFGMODEL_SET1, Range(1, m.NSIDERXNS.Integer()), 29, pass);
-    InitialiseIndexSet(assign, m, m.EQL_IRXNMODEL_SET1, Range(1, m.NSIDERXNS.Integer()), 30, pass);
+    const int sideReactions = kestrel::pvc::SideReactionCount(m);
+    InitialiseIndexSet(assign, m, m.EQL_SIDERXN_SET1, Range(1, sideReactions), 28, pass);
+    InitialiseIndexSet(assign, m, m.EQL_IRXNCFGMODEL_SET1, Range(1, sideReactions), 29, pass);
+    InitialiseIndexSet(assign, m, m.EQL_IRXNMODEL_SET1, Range(1, sideReactions), 30, pass);
 }
 
 // Statements 36 to 41: the polymer, its segments and the selected attributes from the options of the
@@ -200,8 +201,7 @@ void RateAndAverageDefaults(const kestrel::Assignments& assign, R& m) {
 // while the distribution is on, and must be at least 1 for its logarithm.
 void Grid(const kestrel::Assignments& assign, R& m) {
     assign(m.RSET, EQL_SetValue(ZQValue::EmptyIntegerSet()), 121);
-    const bool on = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
-    const int points = on ? (*m.NPOINTS).Integer() : 0;
+    const int points = kestrel::pvc::GridPointCount(m);
     for (const int i : kestrel::expr::Integers(Range(1, points))) {
         const double upper = kestrel::IntegerWithin(*m.UPPER, 1, kestrel::kNoUpperBound, "the upper limit of the distribution");
         assign(m.RARRAY(i), IntegerOf(std::pow(10.0, std::log10(upper) * i / (*m.NPOINTS).Integer())), 122);

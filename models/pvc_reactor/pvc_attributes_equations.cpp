@@ -60,17 +60,19 @@ void PhaseRates(Walk& w, EQL_PVC& m, const ReactingPhase& phase) {
 
 // The procedure form: mass rates per volume, turned into molar ones by MWC.
 void ProcedureRates(Walk& w, EQL_PVC& m) {
+    constexpr int kMonomerPhaseRatesSite = 262972672;
     PhaseRates(w, m,
                {.name = "EQL_Eqn258",
-                .site = 262972672,
+                .site = kMonomerPhaseRatesSite,
                 .x = m.X1,
                 .reactions = m.RXNSM(1),
                 .massRates = m.RIM,
                 .scalarRates = m.RSCM,
                 .segmentRates = m.RSGM});
+    constexpr int kPolymerPhaseRatesSite = 262972800;
     PhaseRates(w, m,
                {.name = "EQL_Eqn259",
-                .site = 262972800,
+                .site = kPolymerPhaseRatesSite,
                 .x = m.XP,
                 .reactions = m.RXNSP(1),
                 .massRates = m.RIP,

@@ -27,8 +27,9 @@ void Vent(Walk& w, EQL_PVC& m, const PvcOptions& o) {
         return;
     }
     w.Equation("EQL_Eqn191", m.PDROPR + (m.OUT_V.P - m.P));
+    constexpr int kPressureDropLimitSite = 262966464;
     w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn192", 262966464, 0,
+        "EQL_Eqn192", kPressureDropLimitSite, 0,
         [&](auto& b) {
             b.Argument(m.PDROPR);
             b.Argument(0.0);
@@ -71,8 +72,9 @@ void kestrel::pvc::Balances(Walk& w, EQL_PVC& m, const PvcOptions& o) {
 
     // The flash fractions: of the non-polymer holdup, and of the liquids.
     w.Equation("lf_eq", m.LF, m.LF1 + m.LF2);
+    constexpr int kLiquidSplitSite = 262964928;
     w.Call<EQLProc_PDIVIDE>(
-        "Beta_pr", 262964928, 0,
+        "Beta_pr", kLiquidSplitSite, 0,
         [&](auto& b) {
             b.Argument(m.LF1);
             b.Argument(m.LF);

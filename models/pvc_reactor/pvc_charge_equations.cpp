@@ -28,8 +28,9 @@ namespace {
 // the flash feed from the holdups.
 void ChargeFlash(Walk& w, EQL_PVC& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    constexpr int kChargeFlashSite = 262959232;
     w.Call<EQLProc_PFLASH3TV>(
-        "EQL_Eqn117", 262959232, 0,
+        "EQL_Eqn117", kChargeFlashSite, 0,
         [&](auto& b) {
             using kestrel::common::VectorArgument;
             const auto vector = [&](auto& x) { VectorArgument(b, comps, [&](const char* c) -> EQL_VarParam& { return x(c); }); };
@@ -52,9 +53,12 @@ void ChargeFlash(Walk& w, EQL_PVC& m) {
     for (const char* i : Each(comps)) w.Equation("EQL_Eqn120", m.XMM(i) * m.MWL1, m.X1(i) * m.MWC(i));
     for (const char* i : Each(comps)) w.Equation("EQL_Eqn121", m.XMA(i) * m.MWL2, m.X2(i) * m.MWC(i));
     for (const char* i : Each(comps)) w.Equation("EQL_Eqn122", m.XMP(i) * m.MWP, m.XP(i) * m.MWC(i));
-    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn123", 262959680, comps, m.X1, m.MWL1);
-    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn124", 262959808, comps, m.X2, m.MWL2);
-    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn125", 262959936, comps, m.XP, m.MWP);
+    constexpr int kFirstLiquidWeightSite = 262959680;
+    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn123", kFirstLiquidWeightSite, comps, m.X1, m.MWL1);
+    constexpr int kSecondLiquidWeightSite = 262959808;
+    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn124", kSecondLiquidWeightSite, comps, m.X2, m.MWL2);
+    constexpr int kPolymerPhaseWeightSite = 262959936;
+    kestrel::pvc::MeanMolecularWeight(w, "EQL_Eqn125", kPolymerPhaseWeightSite, comps, m.XP, m.MWP);
     for (const char* i : Difference(comps, m.POLYMER)) w.Equation("Initz", m.MC(i), m.Z(i) * m.M);
     for (const char* p : Each(m.POLYMER)) w.Equation("EQL_Eqn127", m.Z(p));
 }
@@ -68,8 +72,10 @@ void PhaseHoldups(Walk& w, EQL_PVC& m) {
     w.Equation("initMl1", m.ML1, m.LF1 * m.M);
     w.Equation("initMl2", m.ML2, m.LF2 * m.M);
     w.Equation("initMv", m.MV, m.VF * m.M);
-    kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_LIQ>(w, "initrhol2", 262960448, comps, m.T, m.P, m.X2, m.RHOL2);
-    kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_VAP>(w, "initRhov", 262960576, comps, m.T, m.P, m.Y, m.RHOV);
+    constexpr int kSecondLiquidDensitySite = 262960448;
+    kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_LIQ>(w, "initrhol2", kSecondLiquidDensitySite, comps, m.T, m.P, m.X2, m.RHOL2);
+    constexpr int kVapourDensitySite = 262960576;
+    kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_VAP>(w, "initRhov", kVapourDensitySite, comps, m.T, m.P, m.Y, m.RHOV);
     w.Equation("initVl1", m.ML1, m.RHOL1 * m.VL1);
     w.Equation("initVl2", m.ML2, m.RHOL2 * m.VL2);
     w.Equation("initVv", m.MV, m.RHOV * m.VV);

@@ -52,13 +52,16 @@ void kestrel::pvc::Densities(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     } else {
         // The dry polymer's vector runs over the polymers, though its list is "DRYPOL"; the swollen
         // phase's over the reactor's components, though its list is "POLYNRTL".
-        PolymerLiquidDensity(w, "EQL_Eqn5", 262925120, m, m.DRYPOL, m.POLYMER, m.XPOL, m.RHOP);
+        constexpr int kDryPolymerDensitySite = 262925120;
+        PolymerLiquidDensity(w, "EQL_Eqn5", kDryPolymerDensitySite, m, m.DRYPOL, m.POLYMER, m.XPOL, m.RHOP);
         if (o.initialising) {
-            kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_LIQ>(w, "EQL_Eqn6", 262925312, comps, m.T, m.P, m.X1, m.RHOL1);
+            constexpr int kFirstLiquidDensitySite = 262925312;
+            kestrel::pvc::MixtureProperty<EQLProc_PDENS_MOL_LIQ>(w, "EQL_Eqn6", kFirstLiquidDensitySite, comps, m.T, m.P, m.X1, m.RHOL1);
         } else {
             w.Equation("EQL_Eqn7", m.RHOML1 / m.MWL1, m.RHOL1);
         }
-        PolymerLiquidDensity(w, "EQL_Eqn8", 262925504, m, m.POLYNRTL, comps, m.XP, m.RHOLP);
+        constexpr int kPolymerPhaseDensitySite = 262925504;
+        PolymerLiquidDensity(w, "EQL_Eqn8", kPolymerPhaseDensitySite, m, m.POLYNRTL, comps, m.XP, m.RHOLP);
     }
     w.Group(3);
     for (const char* p : Each(m.POLYMER)) w.Equation("EQL_Eqn9", m.PHIP, (m.XP(p) * m.RHOLP) / m.RHOP);

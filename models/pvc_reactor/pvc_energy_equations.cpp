@@ -24,8 +24,12 @@ void LeastCoolingFlow(Walk& w, EQL_PVC& m) {
     w.Equation("EQL_Eqn205", -1.0 + out.P);
     for (auto i : Each(*out.ComponentList())) w.Equation("EQL_Eqn206", -1.0 + out.Z(i));
     EQL_COMPONENTLISTNAME& water = *out.ComponentList();
-    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn207", 262968000, m.COOLING, water, out.T, out.P, out.Z, out.H);
-    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn208", 262968128, m.COOLING, water, m.TCOLD, out.P, out.Z, m.IN_J.H);
+    constexpr int kCoolingOutletEnthalpySite = 262968000;
+    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn207", kCoolingOutletEnthalpySite, m.COOLING, water, out.T, out.P, out.Z,
+                                                         out.H);
+    constexpr int kCoolingInletEnthalpySite = 262968128;
+    kestrel::pvc::MixtureProperty<EQLProc_PENTH_MOL_LIQ>(w, "EQL_Eqn208", kCoolingInletEnthalpySite, m.COOLING, water, m.TCOLD, out.P,
+                                                         out.Z, m.IN_J.H);
 }
 
 // The duty through the jacket's overall coefficient over the area the slurry wets, with the

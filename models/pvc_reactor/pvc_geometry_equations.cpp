@@ -6,6 +6,7 @@
 // pressures, the monomers' interaction parameter, the database initiators' decomposition constants,
 // the initiators' k-values on the aqueous basis and the critical volume fraction of the polymer.
 #include "Lathe51/procedures.h"
+#include "frame/model/submodels.h"
 #include "models/common/procedure_arguments.h"
 #include "models/common/vessel_calls.h"
 #include "models/pvc_reactor/pvc_walk.h"
@@ -27,13 +28,15 @@ void ChargeAndHoldup(Walk& w, EQL_PVC& m) {
     w.Group(65);
     for (const char* i : Each(m.COOLING)) w.Equation("EQL_Eqn71", -1.0 + m.Z_B(i));
     w.Group(66);
+    constexpr int kComponentWeightsSite = 262952896;
     w.Call<EQLProc_PMOLWEIGHTS>(
-        "Mwc_pr", 262952896, 0, [&](auto& b) { VectorArgument(b, comps, [&](const char* c) -> EQL_VarParam& { return m.MWC(c); }); }, 0,
-        &comps);
+        "Mwc_pr", kComponentWeightsSite, 0,
+        [&](auto& b) { VectorArgument(b, comps, [&](const char* c) -> EQL_VarParam& { return m.MWC(c); }); }, 0, &comps);
     w.Group(67);
+    constexpr int kSegmentWeightsSite = 262953024;
     w.Call<EQLProc_PMOLWEIGHTS_SEG>(
-        "Mwsg_pr", 262953024, 0, [&](auto& b) { VectorArgument(b, m.SEGMENTS, [&](const char* s) -> EQL_VarParam& { return m.MWSG(s); }); },
-        0, &comps);
+        "Mwsg_pr", kSegmentWeightsSite, 0,
+        [&](auto& b) { VectorArgument(b, m.SEGMENTS, [&](const char* s) -> EQL_VarParam& { return m.MWSG(s); }); }, 0, &comps);
     w.Group(68);
     for (const char* i : Each(comps)) w.Equation("EQL_Eqn74", m.MMC(i), m.ZM(i) * m.MM);
     w.Group(69);
@@ -61,7 +64,8 @@ void VesselAndLevel(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     const kestrel::common::Vessel vessel = VesselOf(m);
     w.Group(75);
     if (o.customVessel) {
-        if (o.levelFromGeometry) kestrel::common::TotalVolume(w, vessel, "EQL_Eqn81", 262954176, m.V, m.ComponentList());
+        constexpr int kTotalVolumeSite = 262954176;
+        if (o.levelFromGeometry) kestrel::common::TotalVolume(w, vessel, "EQL_Eqn81", kTotalVolumeSite, m.V, m.ComponentList());
     } else {
         // The chosen row of the table: each equation carries its one element as a parameter.
         const char* size = o.reactorSize;
@@ -76,7 +80,8 @@ void VesselAndLevel(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     if (o.levelFromGeometry) {
         // The length between the heads is the height less half the diameter.
         w.Equation("EQL_Eqn88", m.L_TANK + ((0.5 * m.D) - m.H));
-        kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn89", 262954880, m.LEVEL, m.VSLURRY);
+        constexpr int kLiquidVolumeSite = 262954880;
+        kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn89", kLiquidVolumeSite, m.LEVEL, m.VSLURRY);
     }
 }
 
@@ -85,8 +90,9 @@ void VesselAndLevel(Walk& w, EQL_PVC& m, const PvcOptions& o) {
 void EquilibriumParameters(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     w.Group(77);
+    constexpr int kVapourPressuresSite = 262955328;
     w.Call<EQLProc_PVAP_PRESSURES>(
-        "EQL_Eqn90", 262955328, 0,
+        "EQL_Eqn90", kVapourPressuresSite, 0,
         [&](auto& b) {
             b.Argument(m.T);
             VectorArgument(b, comps, [&](const char* c) -> EQL_VarParam& { return m.PSAT(c); });

@@ -29,13 +29,17 @@ void kestrel::pvc::Jacket(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Group(84);
     EQL_MAINPORT& in = m.IN_J;
     EQL_MAINPORT& out = m.OUT_J;
-    WaterProperty<EQLProc_PVISC_LIQ>(w, m, "EQL_Eqn231", 262970304, m.VIS_J);
-    WaterProperty<EQLProc_PCOND_LIQ>(w, m, "EQL_Eqn232", 262970432, m.KW_J);
+    constexpr int kViscositySite = 262970304;
+    WaterProperty<EQLProc_PVISC_LIQ>(w, m, "EQL_Eqn231", kViscositySite, m.VIS_J);
+    constexpr int kConductivitySite = 262970432;
+    WaterProperty<EQLProc_PCOND_LIQ>(w, m, "EQL_Eqn232", kConductivitySite, m.KW_J);
     // The channel's equivalent diameter, and the water's velocity through its NJACKETS sections.
     w.Equation("EQL_Eqn233", m.DEQ_J, m.DPIPE_J / Sqrt(2.0));
     w.Equation("EQL_Eqn234", 0.001 * m.VEL_J, 0.001 * (out.F * m.MW_WATER) / m.DENS_J / m.NJACKETS / (0.25 * (m.PI * Sqr(m.DEQ_J))));
-    WaterProperty<EQLProc_PDENS_MASS_LIQ>(w, m, "EQL_Eqn235", 262970688, m.DENS_J);
-    WaterProperty<EQLProc_PCP_MOL_LIQ>(w, m, "EQL_Eqn236", 262970816, m.CP_J);
+    constexpr int kDensitySite = 262970688;
+    WaterProperty<EQLProc_PDENS_MASS_LIQ>(w, m, "EQL_Eqn235", kDensitySite, m.DENS_J);
+    constexpr int kHeatCapacitySite = 262970816;
+    WaterProperty<EQLProc_PCP_MOL_LIQ>(w, m, "EQL_Eqn236", kHeatCapacitySite, m.CP_J);
     // Reynolds (the velocity in m/s), Prandtl and Graetz numbers.
     w.Equation("EQL_Eqn237", 1e-06 * m.RE_J, 2.7777777777777777e-10 * (m.DEQ_J * m.VEL_J * m.DENS_J) / (0.001 * m.VIS_J));
     w.Equation("EQL_Eqn238", m.PR_J, m.CP_J / m.MW_WATER * m.VIS_J / m.KW_J);
@@ -44,8 +48,9 @@ void kestrel::pvc::Jacket(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Equation("EQL_Eqn240", m.NUL_J, 3.66 + 0.085 * m.GZ_J / (1 + 0.047 * Pow(m.GZ_J, 0.6666666666666666)));
     w.Equation("EQL_Eqn241", 0.001 * m.NUT_J, 2.3e-05 * (Pow(m.RE_J, 0.8) * Pow(m.PR_J, 0.3333333333333333)));
     w.Equation("EQL_Eqn242", m.NU_J, (1 - m.AV) * m.NUL_J + m.AV * m.NUT_J);
+    constexpr int kReynoldsLimitSite = 262971392;
     w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn243", 262971392, 0,
+        "EQL_Eqn243", kReynoldsLimitSite, 0,
         [&](auto& b) {
             b.Argument(m.RE_J);
             b.Argument(m.RE_MIN);
@@ -64,7 +69,8 @@ void kestrel::pvc::Jacket(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     } else {
         w.Equation("EQL_Eqn249", through());
     }
-    WaterProperty<EQLProc_PENTH_MOL_LIQ>(w, m, "EQL_Eqn250", 262972032, out.H);
+    constexpr int kOutletEnthalpySite = 262972032;
+    WaterProperty<EQLProc_PENTH_MOL_LIQ>(w, m, "EQL_Eqn250", kOutletEnthalpySite, out.H);
     // Flow, composition and pressure pass through the jacket.
     w.Equation("EQL_Eqn251", out.F, in.F);
     for (auto i : Each(*out.ComponentList())) w.Equation("EQL_Eqn252", -1.0 + out.Z(i));

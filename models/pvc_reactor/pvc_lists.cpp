@@ -6,6 +6,7 @@
 #include "models/common/set_unions.h"
 #include "models/common/yes_no.h"
 #include "models/pvc_reactor/pvc.h"
+#include "models/pvc_reactor/pvc_options.h"
 
 using kestrel::common::NamesAt;
 
@@ -20,10 +21,7 @@ EQL_SetValue& Monomers(R& m) { return NamesAt<&R::NMON, &R::MONOMER>(m); }
 EQL_SetValue& DatabaseInitiators(R& m) { return NamesAt<&R::DBNINI, &R::DBINITIATOR>(m); }
 
 // "RARRAY"(1 .. "NPOINTS") while "DISTRIBUTION" is "On" in any case; none otherwise.
-EQL_SetValue& GridPoints(R& m) {
-    const bool on = kestrel::ChooseOnOff(*m.DISTRIBUTION) == kestrel::OnOff::On;
-    return kestrel::common::SamplingPoints(m, on ? (*m.NPOINTS).Integer() : 0);
-}
+EQL_SetValue& GridPoints(R& m) { return kestrel::common::SamplingPoints(m, kestrel::pvc::GridPointCount(m)); }
 
 namespace lists = kestrel::lists;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/model/option_choice.h"
+#include "frame/model/ranges.h"
 #include "models/common/yes_no.h"
 #include "models/pvc_reactor/pvc.h"
 
@@ -43,6 +44,16 @@ inline const char* ReactorSize(EQL_PVC& m) {
                     "': the standard-size arrays have no such element"});
     return size;
 }
+
+// The points of the distribution grid: the flowsheet's "NPOINTS" while its "DISTRIBUTION" is "On",
+// none otherwise. A count out of its range is refused, naming it.
+inline int GridPointCount(EQL_PVC& m) {
+    if (ChooseOnOff(*m.DISTRIBUTION) != OnOff::On) return 0;
+    return CountWithin(*m.NPOINTS, "the number of points of the distribution grid");
+}
+
+// "NSIDERXNS", the number of side reactions; a count out of its range is refused, naming it.
+inline int SideReactionCount(EQL_PVC& m) { return CountWithin(m.NSIDERXNS, "the number of side reactions"); }
 
 struct PvcOptions {
     bool correlationProperties;  // "PROPMETHOD" is "Correlation"

@@ -29,14 +29,16 @@ void kestrel::pvc::ReactorSide(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Equation("EQL_Eqn221", m.MWMIX, m.MSLURRY / (m.ML1 + m.ML2 + m.MLP));
     w.Equation("EQL_Eqn222", 1, (m.ML1 * m.MWL1 + m.ML2 * m.MWL2 + m.MLP * m.MWP) / m.MSLURRY);
     // The aqueous phase's viscosity and conductivity stand for the continuous phase's.
-    MixtureProperty<EQLProc_PVISC_LIQ>(w, "EQL_Eqn223", 262969600, *m.ComponentList(), m.T, m.P, m.X2, m.VIS_WATER);
+    constexpr int kWaterViscositySite = 262969600;
+    MixtureProperty<EQLProc_PVISC_LIQ>(w, "EQL_Eqn223", kWaterViscositySite, *m.ComponentList(), m.T, m.P, m.X2, m.VIS_WATER);
     // The suspension's viscosity from the water's and the polymer's volume fraction.
     w.Equation("EQL_Eqn224", m.VIS_MIX, m.VIS_WATER * (1 + (2.5 * m.PHI + 7.54 * Sqr(m.PHI))));
     w.Equation("EQL_Eqn225", m.PHI, m.VP / m.VSLURRY);
     w.Equation("EQL_Eqn226", m.PR_R, m.CP_MIX / m.MWMIX * m.VIS_MIX / m.K_MIX);
     // The heat capacity of the slurry as it leaves, polymer attributes and all.
+    constexpr int kSlurryHeatCapacitySite = 262969920;
     w.Call<EQLProc_PCP_MOL_LIQP>(
-        "EQL_Eqn227", 262969920, 0,
+        "EQL_Eqn227", kSlurryHeatCapacitySite, 0,
         [&](auto& b) {
             b.Argument(m.T);
             b.Argument(m.P);
@@ -53,5 +55,6 @@ void kestrel::pvc::ReactorSide(Walk& w, EQL_PVC& m, const PvcOptions& o) {
     w.Equation("EQL_Eqn228", m.K_MIX,
                m.K_W * (2 * m.K_W + m.K_PVC - 2 * (m.PHI * (m.K_W - m.K_PVC))) / (2 * m.K_W + m.K_PVC + m.PHI * (m.K_W - m.K_PVC)));
     w.Equation("EQL_Eqn229", -0.164 + m.K_PVC);
-    MixtureProperty<EQLProc_PCOND_LIQ>(w, "EQL_Eqn230", 262970176, *m.ComponentList(), m.T, m.P, m.X2, m.K_W);
+    constexpr int kWaterConductivitySite = 262970176;
+    MixtureProperty<EQLProc_PCOND_LIQ>(w, "EQL_Eqn230", kWaterConductivitySite, *m.ComponentList(), m.T, m.P, m.X2, m.K_W);
 }

@@ -112,7 +112,7 @@ void Choices(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
     });
     if (o.fixedCriticalFraction) assign(m.PHIPC.SPEC(), Fixed, 435);
     assign(m.NSIDERXNS, 0, 436);
-    for (const int j : kestrel::expr::Integers(kestrel::Range(1, m.NSIDERXNS.Integer()))) {
+    for (const int j : kestrel::expr::Integers(kestrel::Range(1, kestrel::pvc::SideReactionCount(m)))) {
         // The name the stored reference holds: the structure it refers to.
         const char* configuration = dynamic_cast<EQL_GlobalStructureRefBase&>(*m.SIDERXN.Find(j)).String();
         assign(m.IRXNCFGMODEL(j).CFG, configuration, 437);

@@ -55,24 +55,12 @@ public:
 };
 
 // The names of the reactor's arrays ("INITIATOR", "SEGMON", "INITYPE" ...): no valid list of the
-// type's own.
-class KESTREL_API EQL_VALIDSTRING : public kestrel::OptionType<EQL_VALIDSTRING, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kValid = nullptr;
-    // Its arrays are arrays of string parameters too: the kinetics holder's "SEGMON", an external
-    // over string parameters, stands for the reactor's.
-    using ArrayElementBase = EQL_STRINGPARAMETER;
-    explicit EQL_VALIDSTRING(bool init = true);
-    ~EQL_VALIDSTRING() override;
-};
+// type's own. Its arrays are arrays of string parameters too: the kinetics holder's "SEGMON", an
+// external over string parameters, stands for the reactor's.
+KESTREL_OPTION_TYPE(EQL_VALIDSTRING, KESTREL_BASE_DEFAULT, nullptr, using ArrayElementBase = EQL_STRINGPARAMETER);
 
 // The reactor's single options ("PROPMETHOD", "REACTORSIZE" ...): the same, a type of its own.
-class KESTREL_API EQL_VALIDSTRING_PVC : public kestrel::OptionType<EQL_VALIDSTRING_PVC, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kValid = nullptr;
-    explicit EQL_VALIDSTRING_PVC(bool init = true);
-    ~EQL_VALIDSTRING_PVC() override;
-};
+KESTREL_OPTION_TYPE(EQL_VALIDSTRING_PVC, KESTREL_BASE_DEFAULT, nullptr);
 
 KESTREL_DECLARE_HOLDERS(EQL_ACT_PARAM)
 KESTREL_DECLARE_HOLDERS(EQL_AREA_PARAM_PVC)

@@ -16,14 +16,9 @@
 #include "models/reactor/parts/tank_reactor_members.h"
 #include "models/reactor/reactorbase_lists.h"
 
-// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
-class KESTREL_API EQL_REACTORTYPE_REACTORBASE : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
-    explicit EQL_REACTORTYPE_REACTORBASE(bool init = true);
-    ~EQL_REACTORTYPE_REACTORBASE() override;
-};
+// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR", the texts both tank
+// reactors read.
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_REACTORTYPE_REACTORBASE, "Instantaneous", kestrel::reactor::kIdealisations);
 
 #define EQL_REACTORBASE_MEMBERS(ROW) \
     ROW(GLOBAL, DEL_PL, EQL_REALPARAMETER, 1) \
@@ -45,18 +40,10 @@ public:
     ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases") \
     ROW(MEMBER, RTYPE, EQL_REACTORTYPE_REACTORBASE, "Reactor type") \
-    ROW(MEMBER, VSTYPE, EQL_VESSTYPE, "Vessel type") \
-    ROW(MEMBER, HTYPE, EQL_HEADTYPE, "Vessel head type") \
-    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
-    ROW(MEMBER, LMTDSPEC, EQL_STRINGPARAMETER, "LMTD flow scheme") \
+    KESTREL_TANK_REACTOR_VESSEL_HEAT_OPTIONS_MEMBERS(ROW) \
     KESTREL_TANK_REACTOR_COMPOSITIONS_MEMBERS(ROW) \
     ROW(MEMBER, TDELAY, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, HDELAY, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL) \
-    ROW(MEMBER, TIN, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, FOUT, EQL_FLOW_MOL, nullptr) \
-    ROW(MEMBER, F_OUT, EQL_FLOW_MOL, nullptr) \
-    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    KESTREL_TANK_REACTOR_FLOWS_MEMBERS(ROW) \
     KESTREL_TANK_REACTOR_LIQUID_OUTLET_MEMBERS(ROW) \
     KESTREL_TANK_REACTOR_HOLDUP_MEMBERS(ROW) \
     ROW(MEMBER, VL1, EQL_VOLUME, "Liquid 1 volume") \
@@ -67,10 +54,7 @@ public:
     ROW(MEMBER, LEVEL, EQL_LENGTH, "Liquid level") \
     ROW(MEMBER, LEVEL2, EQL_LENGTH, "Liquid interface level") \
     ROW(MEMBER, SOLMODE, EQL_NOTYPE, nullptr) \
-    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, "Heat stream(Optional; any number)", Input, Heat) \
-    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream (Optional)", Output, Heat) \
-    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input) \
-    ROW(SIGNAL, OUTPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Output)
+    KESTREL_TANK_REACTOR_HEAT_STREAM_MEMBERS(ROW)
 
 class KESTREL_API EQL_REACTORBASE : public EQL_INLETMIXERFWD {
 public:
@@ -97,6 +81,4 @@ private:
     void EnergyBalance(kestrel::expr::Walk& w, const Options& options);
     void HoldupEnergy(kestrel::expr::Walk& w, kestrel::Phases phases);
     void VesselGeometry(kestrel::expr::Walk& w, kestrel::Phases phases);
-    // One liquid-level call: the volume `volume` below `level`.
-    void LevelCall(kestrel::expr::Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume);
 };

@@ -11,20 +11,20 @@
 #pragma once
 
 #include "frame/model/option_type.h"
+#include "models/common/property_model_members.h"
 #include "models/common/solids_members.h"
 #include "models/mixing/inletmixerfwd.h"
 #include "models/reactor/parts/tank_reactor.h"
 #include "models/reactor/parts/tank_reactor_members.h"
 #include "models/reactor/reactorbase2_lists.h"
 
-// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR".
-class KESTREL_API EQL_REACTORTYPE_REACTORBASE2 : public kestrel::OptionType<EQL_REACTORTYPE_REACTORBASE2, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Instantaneous";
-    static constexpr const auto& kTexts = kestrel::reactor::kIdealisations;  // the reading of both tank reactors
-    explicit EQL_REACTORTYPE_REACTORBASE2(bool init = true);
-    ~EQL_REACTORTYPE_REACTORBASE2() override;
-};
+namespace kestrel::reactor {
+struct TankOptions;
+}  // namespace kestrel::reactor
+
+// The reactor idealisation: "CSTR", "Instantaneous" (the default) or "PFR", the texts both tank
+// reactors read.
+KESTREL_OPTION_TYPE_TEXTS_OF(EQL_REACTORTYPE_REACTORBASE2, "Instantaneous", kestrel::reactor::kIdealisations);
 
 // The conditional property sub-models are arrays over the sets EQL_<X>_SET1, which the assignments
 // fill with {} or {1}; the size-distribution and holdup-interval arrays are over 1..intervals.
@@ -64,18 +64,10 @@ public:
     ROW(MEMBER, MJ_TO_GJ, EQL_REALPARAMETER, nullptr) \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDFWPHASETYPE, "Valid phases") \
     ROW(MEMBER, RTYPE, EQL_REACTORTYPE_REACTORBASE2, "Reactor type") \
-    ROW(MEMBER, VSTYPE, EQL_VESSTYPE, "Vessel type") \
-    ROW(MEMBER, HTYPE, EQL_HEADTYPE, "Vessel head type") \
-    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
-    ROW(MEMBER, LMTDSPEC, EQL_STRINGPARAMETER, "LMTD flow scheme") \
+    KESTREL_TANK_REACTOR_VESSEL_HEAT_OPTIONS_MEMBERS(ROW) \
     ROW(MEMBER, PFLAG, EQL_LOGICALPARAMETER, "Pressure setting") \
     KESTREL_TANK_REACTOR_COMPOSITIONS_MEMBERS(ROW) \
-    ROW(MEMBER, HDELAY, EQL_ENTH_MOL, nullptr) \
-    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL) \
-    ROW(MEMBER, TIN, EQL_TEMPERATURE, nullptr) \
-    ROW(MEMBER, FOUT, EQL_FLOW_MOL, nullptr) \
-    ROW(MEMBER, F_OUT, EQL_FLOW_MOL, nullptr) \
-    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    KESTREL_TANK_REACTOR_FLOWS_MEMBERS(ROW) \
     ROW(ARRAY, ZOUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     KESTREL_TANK_REACTOR_LIQUID_OUTLET_MEMBERS(ROW) \
     ROW(MEMBER, FS_OUT, EQL_FLOW_MOL, "Solid flow rate") \
@@ -96,10 +88,7 @@ public:
     ROW(MEMBER, SOLMODE, EQL_NOTYPE, nullptr) \
     ROW(PORT, OUT_P, EQL_APPORT, "Product (Required)", Output, MaterialPolymer) \
     ROW(PORT, OUT_WD, EQL_MATERIALPORT, "Water Decant For Free-Water Only", Output, Material) \
-    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, "Heat stream(Optional; any number)", Input, Heat) \
-    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream (Optional)", Output, Heat) \
-    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input) \
-    ROW(SIGNAL, OUTPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Output) \
+    KESTREL_TANK_REACTOR_HEAT_STREAM_MEMBERS(ROW) \
     ROW(MEMBER, NS, EQL_INTEGERPARAMETER, nullptr) \
     ROW(MEMBER, VSOLID, EQL_VOLUME, "Volume occupied by solids") \
     ROW(MEMBER, SOLIDSPRESENT, EQL_YESNO, "NC or CI solids present?") \
@@ -136,13 +125,7 @@ public:
     ROW(RANGED, PEFLASH2I, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2I_SET1) \
     ROW(RANGED, PFLASH3I, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3I_SET1) \
     ROW(RANGED, PFLASH2WI, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2WI_SET1) \
-    ROW(RANGED, PSOL, I, EQL_PROPS_SOLID, nullptr, 1, EQL_PSOL_SET1) \
-    ROW(RANGED, PVAP, I, EQL_PROPS_VAPOR, nullptr, 1, EQL_PVAP_SET1) \
-    ROW(RANGED, PLIQ, I, EQL_PROPS_LIQUID, nullptr, 1, EQL_PLIQ_SET1) \
-    ROW(RANGED, PELIQ, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PELIQ_SET1) \
-    ROW(RANGED, PLIQW, I, EQL_PROPS_LWE, nullptr, 1, EQL_PLIQW_SET1) \
-    ROW(RANGED, PFLASH2, I, EQL_PROPS_FLASH2, nullptr, 1, EQL_PFLASH2_SET1) \
-    ROW(RANGED, PEFLASH2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_PEFLASH2_SET1) \
+    KESTREL_ONE_AND_TWO_PHASE_PROPERTY_MODELS_MEMBERS(ROW) \
     ROW(RANGED, PFLASH3, I, EQL_PROPS_FLASH3, nullptr, 1, EQL_PFLASH3_SET1) \
     ROW(RANGED, PFLASH2W, I, EQL_PROPS_FLASH2W, nullptr, 1, EQL_PFLASH2W_SET1) \
     ROW(MEMBER, STREAMCLASS, EQL_COMPONENTS, "Local stream class") \
@@ -214,8 +197,7 @@ public:
 
 private:
     // The blocks of the equation walk, in emission order.
-    void InletLinks(kestrel::expr::Walk& w);
-    void OutletLinks(kestrel::expr::Walk& w);
+    void PropertyLinks(kestrel::expr::Walk& w);  // reactorbase2_links_equations.cpp
     void MixedLiquidAndOutletEnthalpy(kestrel::expr::Walk& w);
     void PlugFlowResidence(kestrel::expr::Walk& w);
     void MaterialBalances(kestrel::expr::Walk& w);
@@ -234,4 +216,13 @@ private:
     void CiTotalsAndInletSums(kestrel::expr::Walk& w);
     void CiOutletAttributes(kestrel::expr::Walk& w);
     void CiHoldupsAndDelays(kestrel::expr::Walk& w);
+    // The property sub-models' links of each phase set: the inlet's when `inlet` (a plug flow with
+    // two or more feeds), then the outlet's.
+    void SolidLinks(kestrel::expr::Walk& w, bool inlet);
+    void VapourLinks(kestrel::expr::Walk& w, bool inlet);
+    void LiquidLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o, bool inlet);
+    void FreeWaterLiquidLinks(kestrel::expr::Walk& w, bool inlet);
+    void VapourLiquidLinks(kestrel::expr::Walk& w, const kestrel::reactor::TankOptions& o, bool inlet);
+    void ThreePhaseLinks(kestrel::expr::Walk& w, bool inlet);
+    void FreeWaterThreePhaseLinks(kestrel::expr::Walk& w, bool inlet);
 };

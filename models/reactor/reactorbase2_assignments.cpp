@@ -176,6 +176,7 @@ void PressureSpecification(const Assignments& assign, Reactor& r) {
 
 void FeedsAndSolids(const Assignments& assign, Reactor& r) {
     assign(r.NS, Size(r.IN_F.ConnectionSet().Contents()), 121);
+    kestrel::IntegerWithin(r.NS, 0, kestrel::kNoUpperBound, "the number of feeds, 0 for none");
     assign(r.VSOLID, 0.0, 122);
     assign(r.SOLIDSPRESENT.VALUE(), "No", 123);
     assign(r.SUM_NC, 0.0, 124);

@@ -3,6 +3,7 @@
 #include "models/reactor/reactorbase2_lists.h"
 
 #include "frame/model/list_walk.h"
+#include "models/reactor/parts/tank_reactor_lists.h"
 #include "models/reactor/reactorbase2.h"
 
 namespace lists = kestrel::lists;
@@ -34,18 +35,14 @@ namespace {
 using Reactor = EQL_REACTORBASE2;
 
 using kestrel::lists::CurrentValue;
+using kestrel::reactor::HeatIn;
+using kestrel::reactor::LargestPhaseAvailability;
 
 // ---- maxima ----
 
 double LargestFeedFraction(Reactor& r, int n, double v) {
     return lists::Maximum(
         r.IN_F, [&](const char* f) -> auto& { return r.IN_F(f).FRAC; }, n, v);
-}
-
-// The phases in this order, whatever the order of "STRAVAIL".
-double LargestPhaseAvailability(Reactor& r, int n, double v) {
-    return lists::Maximum(
-        kestrel::expr::Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return r.AV(p); }, n, v);
 }
 
 // ---- sums over the components ----
@@ -58,10 +55,6 @@ double CiHoldups(Reactor& r) { return lists::Sum(r.CISOLIDS, r.M_CI); }
 
 // ---- sums over the heat streams and the feeds with solids ----
 
-double HeatIn(Reactor& r) {
-    return lists::Sum(
-        r.IN_HS, [&](const char* h) -> auto& { return r.IN_HS(h).Q; });
-}
 double NcFeedFlows(Reactor& r) {
     return lists::Sum(
         r.NCCONS, [&](const char* f) -> auto& { return r.IN_F(f).FM_NC(1); });

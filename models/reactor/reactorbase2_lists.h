@@ -8,8 +8,8 @@
 // One line per member, ROW(kind, number, term) (frame/model/list_members.h): MAX the largest value
 // or the test of a position, SUM a sum without arguments, SUM_S a sum at component i, SUM_I a sum at
 // size interval k, SUM_SS a sum at component i and attribute element j. The terms are the functions
-// of reactorbase2_lists.cpp; members of one term are the same list expression met in several
-// equations.
+// of reactorbase2_lists.cpp, those both tank reactors have of parts/tank_reactor_lists.h; members
+// of one term are the same list expression met in several equations.
 #pragma once
 
 #include "frame/model/list_members.h"

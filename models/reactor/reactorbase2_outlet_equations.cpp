@@ -7,6 +7,7 @@
 // 183 the pressure, 184 the pressure drop, 185 the vessel, 186 the product and decant streams,
 // 187 to 190 the product's temperature, pressure, availability and unity.
 #include "models/common/heat_ports.h"
+#include "models/common/outlet_availability.h"
 #include "models/common/vessel_calls.h"
 #include "models/common/yes_no.h"
 #include "models/reactor/parts/tank_reactor_equations.h"
@@ -14,7 +15,6 @@
 #include "models/reactor/reactorbase2_options.h"
 
 using namespace kestrel::expr;
-using kestrel::HeatingOption;
 using kestrel::Phases;
 using kestrel::reactor::Idealisation;
 using kestrel::reactor::TankOptions;
@@ -43,9 +43,6 @@ constexpr kestrel::reactor::HeatLawStatements kHeatStatements = {
     .condensing = {.transfer = "EQL_Eqn303", .latent = "EQL_Eqn304", .duty = "EQL_Eqn305"},
     .evaporating = {.transfer = "EQL_Eqn306", .latent = "EQL_Eqn307", .duty = "EQL_Eqn308"},
     .dynamic = {.transfer = "EQL_Eqn309", .balance = "EQL_Eqn310"}};
-
-// The vessel's shape as the geometry routines take it: its length, diameter, orientation and heads.
-kestrel::common::Vessel VesselOf(EQL_REACTORBASE2& m) { return {.HT = m.L, .DIAM = m.DIAM, .ORIENTATION = m.VSTYPE, .H_TYPE = m.HTYPE}; }
 
 }  // namespace
 
@@ -200,7 +197,7 @@ void EQL_REACTORBASE2::PressureAndVessel(Walk& w) {
         case Idealisation::PFR:
         case Idealisation::Other: return;  // only the stirred tank is a vessel of given shape
     }
-    const kestrel::common::Vessel vessel = VesselOf(*this);
+    const kestrel::common::Vessel vessel = kestrel::reactor::VesselOf(*this);
     kestrel::common::TotalVolume(w, vessel, "EQL_Eqn315", kVesselVolumeSite, V, ComponentList());
     // The level stands over the solids of a vessel of solids only, otherwise over the slurry of
     // liquid and solids; a vessel of vapour only has none. Two liquids have an interface level.
@@ -239,26 +236,20 @@ void EQL_REACTORBASE2::ProductAndDecant(Walk& w) {
     if (OUT_WD.ISCONNECTED.Logical()) {
         // The free water leaves through the decant; the product carries liquid 1, with the vapour
         // when there is one.
-        switch (options.phases) {
-            case Phases::LiquidFreeWater:
+        switch (kestrel::common::DecantedProductOf(options.phases)) {
+            case kestrel::common::DecantedProduct::FirstLiquid:
                 w.Equation("EQL_Eqn320", OUT_P.F, F_OUT * LF1);
                 for (auto c : product()) w.Equation("EQL_Eqn321", OUT_P.Z(c), X1(c));
                 w.Equation("EQL_Eqn322", OUT_P.H, HL1);
                 w.Equation("EQL_Eqn323", 1.0, OUT_P.V * RHOL1);
                 break;
-            case Phases::VaporLiquidFreeWater:
+            case kestrel::common::DecantedProduct::VapourAndFirstLiquid:
                 w.Equation("EQL_Eqn324", OUT_P.F, F_OUT * (LF1 + VF));
                 for (auto c : product()) w.Equation("EQL_Eqn325", OUT_P.Z(c) * (LF1 + VF), LF1 * X1(c) + VF * Y(c));
                 w.Equation("EQL_Eqn326", OUT_P.H * (LF1 + VF), LF1 * HL1 + VF * HV);
                 w.Equation("EQL_Eqn327", 1.0, OUT_P.V * (VF + LF1) / (VF / RHOV + LF1 / RHOL1));
                 break;
-            case Phases::SolidOnly:
-            case Phases::VaporOnly:
-            case Phases::LiquidOnly:
-            case Phases::VaporLiquid:
-            case Phases::VaporLiquidLiquid:
-            case Phases::LiquidLiquid:
-            case Phases::Other: break;  // no free water: the product's stream is not set here
+            case kestrel::common::DecantedProduct::Other: break;  // no free water: the product's stream is not set here
         }
         w.Equation("EQL_Eqn328", OUT_WD.F, F_OUT * LF2);
         for (auto c : Intersect(*OUT_WD.ComponentList(), components)) w.Equation("EQL_Eqn329", OUT_WD.Z(c), X2(c));

@@ -2,9 +2,9 @@
 // "EQL_Eqn9". Holdup derivatives and delays are in model time units: flows are per hour and
 // "TIMESCALER" gives the seconds per model time unit, hence 3600 / "TIMESCALER".
 #include "Lathe51/procedures.h"
+#include "models/common/vessel_calls.h"
 #include "models/reactor/parts/tank_reactor_equations.h"
 #include "models/reactor/reactorbase.h"
-#include "procedures/vessel.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
@@ -199,16 +199,12 @@ void EQL_REACTORBASE::PlugFlowResidence(Walk& w, Phases phases) {
 void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
     switch (phases) {
         case Phases::VaporOnly:
-            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX,
-                         {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV_OUT,
-                         FV_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn58", kVapourDrawSite, *F_MAX, PressureLimits(*this), AV_OUT, FV_OVERFLOW);
             w.Equation("EQL_Eqn59", AV_OUT, AV("VAPOR"));
             break;
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:
-            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX,
-                         {.measure = VL, .lower = *V_HEEL, .upper = V, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV_OUT,
-                         FL_OVERFLOW);
+            OverflowCall(w, "EQL_Eqn60", kLiquidDrawSite, *F_MAX, VolumeLimits(*this, VL, V), AV_OUT, FL_OVERFLOW);
             w.Equation("EQL_Eqn61", AV_OUT, AV("LIQUID"));
             break;
         case Phases::VaporLiquid:
@@ -222,12 +218,8 @@ void EQL_REACTORBASE::PhaseDraws(Walk& w, Phases phases) {
 
 void EQL_REACTORBASE::VapourAndLiquidDraws(Walk& w) {
     // Both draws, each against the limits of its own phase.
-    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX,
-                 {.measure = P, .lower = *P_MIN, .upper = *P_MAX, .lowerBand = *DEL_PL, .upperBand = *DEL_PU, .form = 0}, AV("VAPOR"),
-                 FV_OVERFLOW);
-    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX,
-                 {.measure = VL, .lower = *V_HEEL, .upper = V_TANK, .lowerBand = DEL_VL, .upperBand = DEL_VU, .form = 1}, AV("LIQUID"),
-                 FL_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn62", kTwoPhaseVapourDrawSite, *F_MAX, PressureLimits(*this), AV("VAPOR"), FV_OVERFLOW);
+    OverflowCall(w, "EQL_Eqn63", kTwoPhaseLiquidDrawSite, *F_MAX, VolumeLimits(*this, VL, V_TANK), AV("LIQUID"), FL_OVERFLOW);
     w.Equation("EQL_Eqn64", AV_OUT, MaxList(Strings(EQL_StrSetValue("Liquid\"Vapor\"")), AV));
 
     // The draws, scaled by the availability of their phases.
@@ -281,30 +273,9 @@ void EQL_REACTORBASE::HoldupEnergy(Walk& w, Phases phases) {
     }
 }
 
-void EQL_REACTORBASE::LevelCall(Walk& w, const char* name, int callSiteId, EQL_VarParam& level, EQL_VarParam& volume) {
-    w.Call<EQLProc_PLEVVES>(
-        name, callSiteId, 0,
-        [&](auto& b) {
-            b.Argument(level);
-            b.Argument(L);
-            b.Argument(DIAM);
-            b.Argument(VSTYPE);
-            b.Argument(HTYPE);
-            b.Argument(volume);
-        },
-        0);
-}
-
 void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
-    w.Call<EQLProc_PVTVOL>(
-        "EQL_Eqn97", kVesselVolumeSite, 0,
-        [&](auto& b) {
-            b.Argument(L);
-            b.Argument(DIAM);
-            b.Argument(HTYPE);
-            b.Argument(V);
-        },
-        0, ComponentList());
+    const kestrel::common::Vessel vessel = VesselOf(*this);
+    kestrel::common::TotalVolume(w, vessel, "EQL_Eqn97", kVesselVolumeSite, V, ComponentList());
     // The liquid level of every vessel but one of vapour only (a phase set the tank does not name
     // included), and the interface level of a vessel with vapour over two liquids.
     switch (phases) {
@@ -316,11 +287,11 @@ void EQL_REACTORBASE::VesselGeometry(Walk& w, Phases phases) {
         case Phases::VaporLiquidLiquid:
         case Phases::VaporLiquidFreeWater:
         case Phases::SolidOnly:
-        case Phases::Other: LevelCall(w, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
+        case Phases::Other: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn98", kLevelSite, LEVEL, VL); break;
     }
     switch (phases) {
         case Phases::VaporLiquidLiquid:
-        case Phases::VaporLiquidFreeWater: LevelCall(w, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
+        case Phases::VaporLiquidFreeWater: kestrel::common::LiquidVolume(w, vessel, "EQL_Eqn99", kInterfaceLevelSite, LEVEL2, VL2); break;
         case Phases::VaporOnly:
         case Phases::LiquidOnly:
         case Phases::LiquidFreeWater:

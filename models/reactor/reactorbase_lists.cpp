@@ -3,29 +3,21 @@
 #include "models/reactor/reactorbase_lists.h"
 
 #include "frame/model/list_walk.h"
+#include "models/reactor/parts/tank_reactor_lists.h"
 #include "models/reactor/reactorbase.h"
 
 namespace {
 
 using Reactor = EQL_REACTORBASE;
 namespace lists = kestrel::lists;
+using kestrel::reactor::HeatIn;
+using kestrel::reactor::LargestPhaseAvailability;
 
 double TankFractions(Reactor& m) { return lists::Sum(*m.ComponentList(), m.ZTANK); }
-
-double HeatIn(Reactor& m) {
-    return lists::Sum(
-        m.IN_HS, [&](const char* c) -> auto& { return m.IN_HS(c).Q; });
-}
 
 double LargestFeedAvailability(Reactor& m, int n, double v) {
     return lists::Maximum(
         m.IN_F, [&](const char* c) -> auto& { return m.IN_F(c).AV; }, n, v);
-}
-
-// The phases in this order, whatever the order of "STRAVAIL".
-double LargestPhaseAvailability(Reactor& m, int n, double v) {
-    return lists::Maximum(
-        kestrel::expr::Strings(EQL_StrSetValue("Liquid\"Vapor\"")), [&](const char* p) -> auto& { return m.AV(p); }, n, v);
 }
 
 }  // namespace

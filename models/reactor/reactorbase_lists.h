@@ -4,7 +4,7 @@
 //
 // One line per member, ROW(kind, number, term) (frame/model/list_members.h): SUM a sum without
 // arguments, MAX the largest value or the test of a position. The terms are the functions of
-// reactorbase_lists.cpp.
+// reactorbase_lists.cpp, those both tank reactors have of parts/tank_reactor_lists.h.
 #pragma once
 
 #include "frame/model/list_members.h"

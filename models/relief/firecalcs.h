@@ -24,24 +24,13 @@ enum class Standard { Api2000, Api521, Nfpa30, Other };
 }  // namespace kestrel::fire
 
 // The fire standard of the area rule and the heat-load law: "API-521" unless told otherwise.
-class KESTREL_API EQL_FIRESTANDARDTYPE_FIRECALCS : public kestrel::OptionType<EQL_FIRESTANDARDTYPE_FIRECALCS, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "API-521";
-    static constexpr kestrel::OptionText<kestrel::fire::Standard> kTexts[] = {{"API-2000", kestrel::fire::Standard::Api2000},
-                                                                              {"API-521", kestrel::fire::Standard::Api521},
-                                                                              {"NFPA-30", kestrel::fire::Standard::Nfpa30}};
-    explicit EQL_FIRESTANDARDTYPE_FIRECALCS(bool init = true);
-    ~EQL_FIRESTANDARDTYPE_FIRECALCS() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FIRESTANDARDTYPE_FIRECALCS, "API-521", kestrel::fire::Standard,
+                          {{"API-2000", kestrel::fire::Standard::Api2000},
+                           {"API-521", kestrel::fire::Standard::Api521},
+                           {"NFPA-30", kestrel::fire::Standard::Nfpa30}});
 
 // Whether the user asks for the discharge area: false unless told otherwise; nothing reads it.
-class KESTREL_API EQL_DISCHARGEAREACALCTYPE_FIRECALCS
-    : public kestrel::OptionType<EQL_DISCHARGEAREACALCTYPE_FIRECALCS, EQL_LOGICALPARAMETER> {
-public:
-    static constexpr bool kDefault = false;
-    explicit EQL_DISCHARGEAREACALCTYPE_FIRECALCS(bool init = true);
-    ~EQL_DISCHARGEAREACALCTYPE_FIRECALCS() override;
-};
+KESTREL_LOGICAL_OPTION_TYPE(EQL_DISCHARGEAREACALCTYPE_FIRECALCS, false);
 
 KESTREL_DECLARE_HOLDERS(EQL_FIRESTANDARDTYPE_FIRECALCS)
 KESTREL_DECLARE_HOLDERS(EQL_DISCHARGEAREACALCTYPE_FIRECALCS)

@@ -4,10 +4,11 @@
 // The area block gives the liquid level the fire reaches, "FIRELEVEL", the wall wetted up to it,
 // "AWETTED" (the geometry routine), and the area the fire heats, "AFIRE". The fire reaches 25 ft
 // (7.62 m) above its source under "API-521" and 30 ft (9.144 m) under the other standards; a vessel
-// whose bottom lies higher gets the floor "EPS" for both. A horizontal vessel under "API-2000" or
-// "NFPA-30" has no such height: its fire level is its liquid level, and 75 % of its wetted wall is
-// heated. A vertical vessel standing on grade, heads other than flat, loses its bottom head from
-// the heated area.
+// whose bottom lies higher gets the floor "EPS" for both; otherwise the fire level is the liquid
+// level while the liquid surface lies within the zone, else the zone's top above the vessel's
+// bottom, whatever the orientation. A horizontal vessel under "API-2000" or "NFPA-30" has no such
+// height: its fire level is its liquid level, and 75 % of its wetted wall is heated. A vertical
+// vessel standing on grade, heads other than flat, loses its bottom head from the heated area.
 #include "models/relief/firecalcs_walk.h"
 
 using namespace kestrel::expr;
@@ -99,28 +100,31 @@ void Vertical(Walk& w, Fire& m, const Options& o, double height, const VerticalN
         });
 }
 
-// A horizontal vessel under "API-521": the zone reaches the liquid level while the vessel's top
-// lies within it.
+// A horizontal vessel under "API-521": the zone reaches the liquid level while the liquid surface
+// lies within it, as for a vertical vessel.
 void HorizontalApi521(Walk& w, Fire& m) {
     const auto tank = Tank(m);
     w.If(
         "EQL_If3", m.ELEVATION > kApi521FireHeight,
         [&] {
             w.Equation("EQL_Eqn1", m.FIRELEVEL, *m.EPS);
-            kestrel::common::WettedArea(w, tank, "EQL_Eqn2", 155010400, m.FIRELEVEL, m.AWETTED);
+            constexpr int kWettedAreaSite = 155010400;
+            kestrel::common::WettedArea(w, tank, "EQL_Eqn2", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
             w.Equation("EQL_Eqn3", m.AFIRE, *m.EPS);
         },
         [&] {
             w.If(
-                "EQL_If4", m.ELEVATION + m.D_TANK <= kApi521FireHeight,
+                "EQL_If4", m.ELEVATION + m.LEVEL <= kApi521FireHeight,
                 [&] {
                     w.Equation("EQL_Eqn4", m.FIRELEVEL, Max(*m.EPS, m.LEVEL));
-                    kestrel::common::WettedArea(w, tank, "EQL_Eqn5", 155010720, m.FIRELEVEL, m.AWETTED);
+                    constexpr int kWettedAreaSite = 155010720;
+                    kestrel::common::WettedArea(w, tank, "EQL_Eqn5", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
                     w.Equation("EQL_Eqn6", m.AFIRE, Max(*m.EPS, m.AWETTED));
                 },
                 [&] {
                     w.Equation("EQL_Eqn7", m.FIRELEVEL, Max(*m.EPS, kApi521FireHeight - m.ELEVATION));
-                    kestrel::common::WettedArea(w, tank, "EQL_Eqn8", 155010976, m.FIRELEVEL, m.AWETTED);
+                    constexpr int kWettedAreaSite = 155010976;
+                    kestrel::common::WettedArea(w, tank, "EQL_Eqn8", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
                     w.Equation("EQL_Eqn9", m.AFIRE, Max(*m.EPS, m.AWETTED));
                 });
         });
@@ -134,49 +138,52 @@ void Area(Walk& w, Fire& m, const Options& o) {
             HorizontalApi521(w, m);
         } else {
             w.Equation("EQL_Eqn10", m.FIRELEVEL, m.LEVEL);
-            kestrel::common::WettedArea(w, Tank(m), "EQL_Eqn11", 155011232, m.FIRELEVEL, m.AWETTED);
+            constexpr int kWettedAreaSite = 155011232;
+            kestrel::common::WettedArea(w, Tank(m), "EQL_Eqn11", kWettedAreaSite, m.FIRELEVEL, m.AWETTED);
             w.Equation("EQL_Eqn12", m.AFIRE, Max(*m.EPS, kHorizontalExposure * m.AWETTED));
         }
     } else if (api521) {
+        constexpr int kAboveSite = 155011680, kSurfaceSite = 155011936, kZoneSite = 155012448;
         Vertical(w, m, o, kApi521FireHeight,
                  {.above = "EQL_If6",
                   .aboveArea = "EQL_Eqn13",
                   .aboveLevel = "EQL_Eqn14",
                   .aboveCall = "EQL_Eqn15",
-                  .aboveSite = 155011680,
+                  .aboveSite = kAboveSite,
                   .within = "EQL_If7",
                   .surface = {.level = "EQL_Eqn16",
                               .call = "EQL_Eqn17",
-                              .site = 155011936,
+                              .site = kSurfaceSite,
                               .onGrade = "EQL_If8",
                               .elliptical = "EQL_Eqn18",
                               .otherHeads = "EQL_Eqn19",
                               .wall = "EQL_Eqn20"},
                   .zone = {.level = "EQL_Eqn21",
                            .call = "EQL_Eqn22",
-                           .site = 155012448,
+                           .site = kZoneSite,
                            .onGrade = "EQL_If10",
                            .elliptical = "EQL_Eqn23",
                            .otherHeads = "EQL_Eqn24",
                            .wall = "EQL_Eqn25"}});
     } else {
+        constexpr int kAboveSite = 155013088, kSurfaceSite = 155013344, kZoneSite = 155013856;
         Vertical(w, m, o, kFireHeight,
                  {.above = "EQL_If12",
                   .aboveArea = "EQL_Eqn26",
                   .aboveLevel = "EQL_Eqn27",
                   .aboveCall = "EQL_Eqn28",
-                  .aboveSite = 155013088,
+                  .aboveSite = kAboveSite,
                   .within = "EQL_If13",
                   .surface = {.level = "EQL_Eqn29",
                               .call = "EQL_Eqn30",
-                              .site = 155013344,
+                              .site = kSurfaceSite,
                               .onGrade = "EQL_If14",
                               .elliptical = "EQL_Eqn31",
                               .otherHeads = "EQL_Eqn32",
                               .wall = "EQL_Eqn33"},
                   .zone = {.level = "EQL_Eqn34",
                            .call = "EQL_Eqn35",
-                           .site = 155013856,
+                           .site = kZoneSite,
                            .onGrade = "EQL_If16",
                            .elliptical = "EQL_Eqn36",
                            .otherHeads = "EQL_Eqn37",

@@ -10,6 +10,7 @@
 #include "models/common/chemistry.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/polymer_switch.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_options.h"
 
 using namespace kestrel::expr;
@@ -19,15 +20,12 @@ using kestrel::Free;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+namespace device = kestrel::relief::device;
 
-EQL_FLOWMETHODS_PSV_BASE::EQL_FLOWMETHODS_PSV_BASE(bool init) : OptionType(init) {}
-EQL_FLOWMETHODS_PSV_BASE::~EQL_FLOWMETHODS_PSV_BASE() = default;
-EQL_FLASHMETHODS_PSV_BASE::EQL_FLASHMETHODS_PSV_BASE(bool init) : OptionType(init) {}
-EQL_FLASHMETHODS_PSV_BASE::~EQL_FLASHMETHODS_PSV_BASE() = default;
-EQL_CONNECTED_PSV_BASE::EQL_CONNECTED_PSV_BASE(bool init) : OptionType(init) {}
-EQL_CONNECTED_PSV_BASE::~EQL_CONNECTED_PSV_BASE() = default;
-EQL_STAGCALCTYPE_PSV_BASE::EQL_STAGCALCTYPE_PSV_BASE(bool init) : OptionType(init) {}
-EQL_STAGCALCTYPE_PSV_BASE::~EQL_STAGCALCTYPE_PSV_BASE() = default;
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_FLOWMETHODS_PSV_BASE)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_FLASHMETHODS_PSV_BASE)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_CONNECTED_PSV_BASE)
+KESTREL_OPTION_TYPE_DEFINITIONS(EQL_STAGCALCTYPE_PSV_BASE)
 
 namespace {
 
@@ -35,8 +33,8 @@ using Device = EQL_PSV_BASE;
 using Set = kestrel::ConditionalSet<Device, DeviceOptions>;
 
 // The conditional sub-models: property models of the inlet static state, the stagnation state, the
-// outlet and the purge, then the flow methods and the stagnation method.
-constexpr Set kConditionalSets[] = {
+// outlet and the purge; after the flow methods' (psv_base_flow_methods.h), the stagnation method.
+constexpr Set kPropertyModelSets[] = {
     {.set = &Device::EQL_PVAPIN_SET1, .selected = &DeviceOptions::VapourIn, .statement = 27},
     {.set = &Device::EQL_PLIQIN_SET1, .selected = &DeviceOptions::LiquidIn, .statement = 28},
     {.set = &Device::EQL_PELIQIN_SET1, .selected = &DeviceOptions::ElectrolyteLiquidIn, .statement = 29},
@@ -56,14 +54,8 @@ constexpr Set kConditionalSets[] = {
     {.set = &Device::EQL_PEFLASH2O_SET1, .selected = &DeviceOptions::ElectrolyteTwoPhaseModel, .statement = 43},
     {.set = &Device::EQL_PFLASH3O_SET1, .selected = &DeviceOptions::ThreePhase, .statement = 44},
     {.set = &Device::EQL_PPURGE_SET1, .selected = &DeviceOptions::Purge, .statement = 45},
-    {.set = &Device::EQL_FSIMPLE_SET1, .selected = &DeviceOptions::Incompressible, .statement = 46},
-    {.set = &Device::EQL_FVAP_SET1, .selected = &DeviceOptions::Compressible, .statement = 47},
-    {.set = &Device::EQL_FSW_SET1, .selected = &DeviceOptions::SchmidtWestphal, .statement = 48},
-    {.set = &Device::EQL_FHFF_SET1, .selected = &DeviceOptions::HenryFauske, .statement = 49},
-    {.set = &Device::EQL_FHEMD_SET1, .selected = &DeviceOptions::HemDiers, .statement = 50},
-    {.set = &Device::EQL_FHEMS_SET1, .selected = &DeviceOptions::HemSimpson, .statement = 51},
-    {.set = &Device::EQL_FDIENER_SET1, .selected = &DeviceOptions::Diener, .statement = 52},
-    {.set = &Device::EQL_FSC_SET1, .selected = &DeviceOptions::LeungGrolmes, .statement = 53},
+};
+constexpr Set kStagnationMethodSets[] = {
     {.set = &Device::EQL_FHEMS_STAG_SET1, .selected = &DeviceOptions::StagnationByHem, .statement = 54},
 };
 
@@ -74,7 +66,10 @@ int DistributionPoints(Device& m) { return kestrel::common::DistributionPoints(m
 constexpr int kSamplingSetStatement = 55;
 
 void InitialiseIndexSets(const Assignments& assign, Device& m, int pass) {
-    kestrel::InitialiseConditionalSets(assign, m, pass, kConditionalSets);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kPropertyModelSets);
+    const DeviceOptions now = DeviceOptions::Of(m);
+    for (const auto& r : device::kFlowMethods) kestrel::InitialiseConditionalSet(assign, m, pass, now, r.set);
+    kestrel::InitialiseConditionalSets(assign, m, pass, kStagnationMethodSets);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_RARRAY_SET1, kestrel::Range(1, DistributionPoints(m)), kSamplingSetStatement, pass);
 }
 
@@ -181,21 +176,24 @@ void SetUpElectrolyteFlash(const Assignments& assign, Device& m, EQL_PROPS_EFLAS
 
 // Block D: the electrolyte flashes that the options select.
 void ElectrolyteFlashes(const Assignments& assign, Device& m, const DeviceOptions& o) {
-    const auto flash = [&](auto& array, EQL_INTEGERSET& set, bool selected, const ElectrolyteStatements& n) {
-        kestrel::WithElement1(array, set, selected, [&](EQL_PROPS_EFLASH& f) { SetUpElectrolyteFlash(assign, m, f, n); });
-    };
-    flash(m.PELIQIN, m.EQL_PELIQIN_SET1, o.ElectrolyteLiquidIn(),
-          {.VALIDPHASES = 125, .CHEMISTRY = 126, .APPARENTIN = 127, .OPTION1 = 128, .OPTION2 = 129});
-    flash(m.PEFLASH2IN, m.EQL_PEFLASH2IN_SET1, o.ElectrolyteTwoPhaseIn(),
-          {.VALIDPHASES = 130, .CHEMISTRY = 131, .APPARENTIN = 132, .OPTION1 = 133, .OPTION2 = 134});
-    flash(m.PELIQ, m.EQL_PELIQ_SET1, o.ElectrolyteLiquidModel(),
-          {.VALIDPHASES = 135, .CHEMISTRY = 136, .APPARENTIN = 137, .OPTION1 = 138, .OPTION2 = 139});
-    flash(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.ElectrolyteTwoPhaseModel(),
-          {.VALIDPHASES = 140, .CHEMISTRY = 141, .APPARENTIN = 142, .OPTION1 = 143, .OPTION2 = 144});
-    flash(m.PELIQO, m.EQL_PELIQO_SET1, o.ElectrolyteLiquidModel(),
-          {.VALIDPHASES = 145, .CHEMISTRY = 146, .APPARENTIN = 147, .OPTION1 = 0, .OPTION2 = 0});
-    flash(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.ElectrolyteTwoPhaseModel(),
-          {.VALIDPHASES = 148, .CHEMISTRY = 149, .APPARENTIN = 150, .OPTION1 = 0, .OPTION2 = 0});
+    kestrel::WithElement1(m.PELIQIN, m.EQL_PELIQIN_SET1, o.ElectrolyteLiquidIn(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 125, .CHEMISTRY = 126, .APPARENTIN = 127, .OPTION1 = 128, .OPTION2 = 129});
+    });
+    kestrel::WithElement1(m.PEFLASH2IN, m.EQL_PEFLASH2IN_SET1, o.ElectrolyteTwoPhaseIn(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 130, .CHEMISTRY = 131, .APPARENTIN = 132, .OPTION1 = 133, .OPTION2 = 134});
+    });
+    kestrel::WithElement1(m.PELIQ, m.EQL_PELIQ_SET1, o.ElectrolyteLiquidModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 135, .CHEMISTRY = 136, .APPARENTIN = 137, .OPTION1 = 138, .OPTION2 = 139});
+    });
+    kestrel::WithElement1(m.PEFLASH2, m.EQL_PEFLASH2_SET1, o.ElectrolyteTwoPhaseModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 140, .CHEMISTRY = 141, .APPARENTIN = 142, .OPTION1 = 143, .OPTION2 = 144});
+    });
+    kestrel::WithElement1(m.PELIQO, m.EQL_PELIQO_SET1, o.ElectrolyteLiquidModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 145, .CHEMISTRY = 146, .APPARENTIN = 147, .OPTION1 = 0, .OPTION2 = 0});
+    });
+    kestrel::WithElement1(m.PEFLASH2O, m.EQL_PEFLASH2O_SET1, o.ElectrolyteTwoPhaseModel(), [&](EQL_PROPS_EFLASH& f) {
+        SetUpElectrolyteFlash(assign, m, f, {.VALIDPHASES = 148, .CHEMISTRY = 149, .APPARENTIN = 150, .OPTION1 = 0, .OPTION2 = 0});
+    });
 }
 
 // Block E: in forward mode the flows keep to their direction and the feed's reverse-flow values,
@@ -225,64 +223,17 @@ void DischargeCoefficient(const Assignments& assign, Device& m, const DeviceOpti
         assign(m.CD.SPEC(), Free, 161);
 }
 
-// The statements of a flow method's settings on true components.
-struct TrueComponentStatements {
-    int TRUECOMPS;
-    int CHEMISTRYNAME;
-};
-
-// A flow method on true components works with the device's chemistry.
-template <class Method>
-void TrueComponentMethod(const Assignments& assign, Device& m, const DeviceOptions& o, Method& method, const TrueComponentStatements& n) {
-    if (!o.OnTrueComponents()) return;
-    assign(method.TRUECOMPS, m.TRUECOMPS.String(), n.TRUECOMPS);
-    assign(method.CHEMISTRYNAME, m.CHEMISTRYNAME.String(), n.CHEMISTRYNAME);
-}
-
 // Blocks G and H: the stagnation method and the chosen flow method get the device's phases and, on
-// true components, its chemistry. The incompressible and the vapour methods get nothing.
+// true components, its chemistry (the method's row gives its settings).
 void FlowMethods(const Assignments& assign, Device& m, const DeviceOptions& o) {
-    const char* phases = m.VALIDPHASES.String();
     kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& f) {
-        TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 162, .CHEMISTRYNAME = 163});
-        assign(f.VALIDPHASES, phases, 164);
+        if (o.OnTrueComponents()) {
+            assign(f.TRUECOMPS, m.TRUECOMPS.String(), 162);
+            assign(f.CHEMISTRYNAME, m.CHEMISTRYNAME.String(), 163);
+        }
+        assign(f.VALIDPHASES, m.VALIDPHASES.String(), 164);
     });
-    switch (o.flow) {
-        case kestrel::relief::FlowMethod::SchmidtWestphal:
-            kestrel::WithElement1(m.FSW, m.EQL_FSW_SET1, [&](EQL_PSV_SW& f) { assign(f.VALIDPHASES, phases, 165); });
-            break;
-        case kestrel::relief::FlowMethod::HemDiers:
-            kestrel::WithElement1(m.FHEMD, m.EQL_FHEMD_SET1, [&](EQL_PSV_HEMD& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 166, .CHEMISTRYNAME = 167});
-                assign(f.VALIDPHASES, phases, 168);
-            });
-            break;
-        case kestrel::relief::FlowMethod::HenryFauske:
-            kestrel::WithElement1(m.FHFF, m.EQL_FHFF_SET1, [&](EQL_PSV_HFF& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 169, .CHEMISTRYNAME = 170});
-                assign(f.VALIDPHASES, phases, 171);
-            });
-            break;
-        case kestrel::relief::FlowMethod::HemSimpson:
-            kestrel::WithElement1(m.FHEMS, m.EQL_FHEMS_SET1, [&](EQL_PSV_HEMS& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 172, .CHEMISTRYNAME = 173});
-                assign(f.VALIDPHASES, phases, 174);
-            });
-            break;
-        case kestrel::relief::FlowMethod::Diener:
-            kestrel::WithElement1(m.FDIENER, m.EQL_FDIENER_SET1, [&](EQL_PSV_DIENER& f) {
-                TrueComponentMethod(assign, m, o, f, {.TRUECOMPS = 175, .CHEMISTRYNAME = 176});
-                assign(f.VALIDPHASES, phases, 177);
-                assign(f.CONSTANTSIGMA, m.CONSTANTSIGMA.String(), 178);
-            });
-            break;
-        case kestrel::relief::FlowMethod::LeungGrolmes:
-            kestrel::WithElement1(m.FSC, m.EQL_FSC_SET1, [&](EQL_PSV_SUBCOOLED& f) { assign(f.VALIDPHASES, phases, 179); });
-            break;
-        case kestrel::relief::FlowMethod::Incompressible:
-        case kestrel::relief::FlowMethod::Compressible:
-        case kestrel::relief::FlowMethod::Other: break;
-    }
+    if (const device::FlowMethodRow* r = device::ChosenFlowMethod(o)) r->element.settings(assign, m, o, *r);
 }
 
 // Block I: a disconnected device fixes its feed flow.
@@ -324,65 +275,41 @@ void PolymerSets(const Assignments& assign, Device& m) {
     kestrel::common::SamplingPointSets(assign, m, points, &Device::UnionFn171979992, {.emptied = 203, .points = 204, .united = 205});
 }
 
-// The statements of a flow method's polymer switch.
-struct MethodPolymerStatements {
-    int POLYMERPROP;
-    int SEGMENTS;
-};
-
-// The polymer switch of element 1 of a flow method's array, when its set holds 1.
-template <class Array>
-void SwitchMethodOnPolymer(const Assignments& assign, Device& m, Array& methods, EQL_INTEGERSET& set, const MethodPolymerStatements& n) {
-    kestrel::WithElement1(methods, set, [&](auto& method) {
-        assign(method.POLYMERPROP, "yes", n.POLYMERPROP);
-        assign(method.SEGMENTS, m.SEGMENTS.Contents(), n.SEGMENTS);
-    });
-}
-
 // Block L: the polymer switches of the property models of the three states and of the flow method.
 // A model that the options do not select, or whose element the sets do not hold, is not reached.
 void PolymerSwitches(const Assignments& assign, Device& m, const DeviceOptions& o) {
     namespace common = kestrel::common;
     if (o.Liquid() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PLIQIN, m.EQL_PLIQIN_SET1, m.SEGMENTS, {.POLYMER = 228, .SEGMENTS = 229});
+        kestrel::WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 228, .SEGMENTS = 229}); });
     else if (o.TwoPhase() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, m.SEGMENTS, {.POLYMER = 230, .SEGMENTS = 231});
+        kestrel::WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 230, .SEGMENTS = 231}); });
     else if (o.ThreePhase() && o.StaticInlet())
-        common::SwitchOnPolymer(assign, m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, m.SEGMENTS, {.POLYMER = 232, .SEGMENTS = 233});
+        kestrel::WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 232, .SEGMENTS = 233}); });
     if (o.Liquid()) {
-        common::SwitchOnPolymer(assign, m.PLIQ, m.EQL_PLIQ_SET1, m.SEGMENTS, {.POLYMER = 234, .SEGMENTS = 235});
-        common::SwitchOnPolymer(assign, m.PLIQO, m.EQL_PLIQO_SET1, m.SEGMENTS, {.POLYMER = 236, .SEGMENTS = 237});
+        kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 234, .SEGMENTS = 235}); });
+        kestrel::WithElement1(m.PLIQO, m.EQL_PLIQO_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 236, .SEGMENTS = 237}); });
     } else if (o.TwoPhase()) {
-        common::SwitchOnPolymer(assign, m.PFLASH2, m.EQL_PFLASH2_SET1, m.SEGMENTS, {.POLYMER = 238, .SEGMENTS = 239});
-        common::SwitchOnPolymer(assign, m.PFLASH2O, m.EQL_PFLASH2O_SET1, m.SEGMENTS, {.POLYMER = 240, .SEGMENTS = 241});
+        kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 238, .SEGMENTS = 239}); });
+        kestrel::WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 240, .SEGMENTS = 241}); });
     } else if (o.ThreePhase()) {
-        common::SwitchOnPolymer(assign, m.PFLASH3, m.EQL_PFLASH3_SET1, m.SEGMENTS, {.POLYMER = 242, .SEGMENTS = 243});
-        common::SwitchOnPolymer(assign, m.PFLASH3O, m.EQL_PFLASH3O_SET1, m.SEGMENTS, {.POLYMER = 244, .SEGMENTS = 245});
+        kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 242, .SEGMENTS = 243}); });
+        kestrel::WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1,
+                              [&](auto& p) { common::SwitchOnPolymer(assign, p, m.SEGMENTS, {.POLYMER = 244, .SEGMENTS = 245}); });
     }
-    switch (o.flow) {
-        case kestrel::relief::FlowMethod::HemDiers:
-            SwitchMethodOnPolymer(assign, m, m.FHEMD, m.EQL_FHEMD_SET1, {.POLYMERPROP = 246, .SEGMENTS = 247});
-            break;
-        case kestrel::relief::FlowMethod::SchmidtWestphal:
-            SwitchMethodOnPolymer(assign, m, m.FSW, m.EQL_FSW_SET1, {.POLYMERPROP = 248, .SEGMENTS = 249});
-            break;
-        case kestrel::relief::FlowMethod::HenryFauske:
-            SwitchMethodOnPolymer(assign, m, m.FHFF, m.EQL_FHFF_SET1, {.POLYMERPROP = 250, .SEGMENTS = 251});
-            break;
-        case kestrel::relief::FlowMethod::HemSimpson:
-            SwitchMethodOnPolymer(assign, m, m.FHEMS, m.EQL_FHEMS_SET1, {.POLYMERPROP = 252, .SEGMENTS = 253});
-            break;
-        case kestrel::relief::FlowMethod::Diener:
-            SwitchMethodOnPolymer(assign, m, m.FDIENER, m.EQL_FDIENER_SET1, {.POLYMERPROP = 254, .SEGMENTS = 255});
-            break;
-        case kestrel::relief::FlowMethod::LeungGrolmes:
-            SwitchMethodOnPolymer(assign, m, m.FSC, m.EQL_FSC_SET1, {.POLYMERPROP = 256, .SEGMENTS = 257});
-            break;
-        case kestrel::relief::FlowMethod::Incompressible:
-        case kestrel::relief::FlowMethod::Compressible:
-        case kestrel::relief::FlowMethod::Other: break;
-    }
-    if (o.StagnationByHem()) SwitchMethodOnPolymer(assign, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, {.POLYMERPROP = 258, .SEGMENTS = 259});
+    if (const device::FlowMethodRow* r = device::ChosenFlowMethod(o)) r->element.polymerSwitch(assign, m, *r);
+    if (o.StagnationByHem())
+        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, [&](EQL_PSV_HEMS& f) {
+            assign(f.POLYMERPROP, "yes", 258);
+            assign(f.SEGMENTS, m.SEGMENTS.Contents(), 259);
+        });
 }
 
 // Block K: the ports' attribute sets; a product without polymer ends the body (block L is the
@@ -421,7 +348,9 @@ int EQL_PSV_BASE::ExecuteAssignments0(int level, int source, int status) {
     Options(assign, *this);
     Variables(assign, *this);
     Chemistry(assign, *this);
-    kestrel::ReachConditionalSets(assign, *this, kConditionalSets);
+    kestrel::ReachConditionalSets(assign, *this, kPropertyModelSets);
+    for (const auto& r : device::kFlowMethods) kestrel::ReachConditionalSet(assign, *this, DeviceOptions::Of(*this), r.set);
+    kestrel::ReachConditionalSets(assign, *this, kStagnationMethodSets);
     const DeviceOptions o = DeviceOptions::Of(*this);
     ElectrolyteFlashes(assign, *this, o);
     ForwardFlowBounds(assign, *this);

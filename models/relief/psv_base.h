@@ -42,55 +42,27 @@ enum class StagnationMethod { HemSimpson, Shortcut, Other };
 
 }  // namespace kestrel::relief
 
-class KESTREL_API EQL_FLOWMETHODS_PSV_BASE : public kestrel::OptionType<EQL_FLOWMETHODS_PSV_BASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Incompressible Fluid";
-    static constexpr kestrel::OptionText<kestrel::relief::FlowMethod> kTexts[] = {
-        {"Compressible Fluid", kestrel::relief::FlowMethod::Compressible},
-        {"Diener", kestrel::relief::FlowMethod::Diener},
-        {"Henry-Fauske Frozen", kestrel::relief::FlowMethod::HenryFauske},
-        {"Ideal HEM (DIERS)", kestrel::relief::FlowMethod::HemDiers},
-        {"Ideal HEM (Simpson)", kestrel::relief::FlowMethod::HemSimpson},
-        {"Incompressible Fluid", kestrel::relief::FlowMethod::Incompressible},
-        {"Leung-Grolmes", kestrel::relief::FlowMethod::LeungGrolmes},
-        {"Schmidt-Westphal", kestrel::relief::FlowMethod::SchmidtWestphal},
-    };
-    explicit EQL_FLOWMETHODS_PSV_BASE(bool init = true);
-    ~EQL_FLOWMETHODS_PSV_BASE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLOWMETHODS_PSV_BASE, "Incompressible Fluid", kestrel::relief::FlowMethod,
+                          {{"Compressible Fluid", kestrel::relief::FlowMethod::Compressible},
+                           {"Diener", kestrel::relief::FlowMethod::Diener},
+                           {"Henry-Fauske Frozen", kestrel::relief::FlowMethod::HenryFauske},
+                           {"Ideal HEM (DIERS)", kestrel::relief::FlowMethod::HemDiers},
+                           {"Ideal HEM (Simpson)", kestrel::relief::FlowMethod::HemSimpson},
+                           {"Incompressible Fluid", kestrel::relief::FlowMethod::Incompressible},
+                           {"Leung-Grolmes", kestrel::relief::FlowMethod::LeungGrolmes},
+                           {"Schmidt-Westphal", kestrel::relief::FlowMethod::SchmidtWestphal}});
 
-class KESTREL_API EQL_FLASHMETHODS_PSV_BASE : public kestrel::OptionType<EQL_FLASHMETHODS_PSV_BASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Constant Enthalpy";
-    static constexpr kestrel::OptionText<kestrel::relief::FlashMethod> kTexts[] = {
-        {"Constant Enthalpy", kestrel::relief::FlashMethod::ConstantEnthalpy},
-        {"Constant Entropy", kestrel::relief::FlashMethod::ConstantEntropy},
-    };
-    explicit EQL_FLASHMETHODS_PSV_BASE(bool init = true);
-    ~EQL_FLASHMETHODS_PSV_BASE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_FLASHMETHODS_PSV_BASE, "Constant Enthalpy", kestrel::relief::FlashMethod,
+                          {{"Constant Enthalpy", kestrel::relief::FlashMethod::ConstantEnthalpy},
+                           {"Constant Entropy", kestrel::relief::FlashMethod::ConstantEntropy}});
 
-class KESTREL_API EQL_CONNECTED_PSV_BASE : public kestrel::OptionType<EQL_CONNECTED_PSV_BASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Connected";
-    static constexpr kestrel::OptionText<kestrel::relief::FlowConnection> kTexts[] = {
-        {"Connected", kestrel::relief::FlowConnection::Connected},
-        {"Disconnected", kestrel::relief::FlowConnection::Disconnected},
-    };
-    explicit EQL_CONNECTED_PSV_BASE(bool init = true);
-    ~EQL_CONNECTED_PSV_BASE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_CONNECTED_PSV_BASE, "Connected", kestrel::relief::FlowConnection,
+                          {{"Connected", kestrel::relief::FlowConnection::Connected},
+                           {"Disconnected", kestrel::relief::FlowConnection::Disconnected}});
 
-class KESTREL_API EQL_STAGCALCTYPE_PSV_BASE : public kestrel::OptionType<EQL_STAGCALCTYPE_PSV_BASE, EQL_STRINGPARAMETER> {
-public:
-    static constexpr const char* kDefault = "Shortcut";
-    static constexpr kestrel::OptionText<kestrel::relief::StagnationMethod> kTexts[] = {
-        {"Ideal HEM (Simpson)", kestrel::relief::StagnationMethod::HemSimpson},
-        {"Shortcut", kestrel::relief::StagnationMethod::Shortcut},
-    };
-    explicit EQL_STAGCALCTYPE_PSV_BASE(bool init = true);
-    ~EQL_STAGCALCTYPE_PSV_BASE() override;
-};
+KESTREL_OPTION_TYPE_TEXTS(EQL_STAGCALCTYPE_PSV_BASE, "Shortcut", kestrel::relief::StagnationMethod,
+                          {{"Ideal HEM (Simpson)", kestrel::relief::StagnationMethod::HemSimpson},
+                           {"Shortcut", kestrel::relief::StagnationMethod::Shortcut}});
 
 KESTREL_DECLARE_HOLDERS(EQL_FLOWMETHODS_PSV_BASE)
 KESTREL_DECLARE_HOLDERS(EQL_FLASHMETHODS_PSV_BASE)

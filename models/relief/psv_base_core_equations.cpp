@@ -107,30 +107,25 @@ void ReversibleLinks(Walk& w, Device& m) {
 // Group 195: the molar weight and the molar densities of a two-phase mixture; with two liquids the
 // combined liquid by their molar ratio BETA. A single phase takes them from its property model.
 void MixingRules(Walk& w, Device& m, const DeviceOptions& o) {
+    constexpr int kInletWeightSite = 148466328, kLiquidSplitSite = 148466712, kMixtureWeightSite = 148466904;
     w.Group(195);
-    switch (o.phases) {
-        case Phases::VaporLiquid:
-            MolarWeight(w, "Molecular_weight_in", 148466328, m);
+    switch (o.liquids) {
+        case kestrel::relief::Liquids::One:
+            MolarWeight(w, "Molecular_weight_in", kInletWeightSite, m);
             w.Equation("Molar_density_in", 1.0, m.RHO * (m.LF / m.RHOL + m.VF / m.RHOV));
             w.Equation("Molar_density_out", 1.0, m.RHO_O * (m.LFO / m.RHOLO + m.VFO / m.RHOVO));
             break;
-        case Phases::VaporLiquidLiquid:
+        case kestrel::relief::Liquids::Two:
             w.Equation("EQL_Eqn227", m.LF, m.LF1 + m.LF2);
-            kestrel::common::Divide(w, "EQL_Eqn228", 148466712, m.LF1, m.LF, m.BETA);
+            kestrel::common::Divide(w, "EQL_Eqn228", kLiquidSplitSite, m.LF1, m.LF, m.BETA);
             w.Equation("EQL_Eqn229", m.MWL, m.BETA * m.MWL1 + (1 - m.BETA) * m.MWL2);
-            MolarWeight(w, "EQL_Eqn230", 148466904, m);
+            MolarWeight(w, "EQL_Eqn230", kMixtureWeightSite, m);
             w.Equation("EQL_Eqn231", 1.0, m.RHOL * (m.BETA / m.RHOL1 + (1 - m.BETA) / m.RHOL2));
             w.Equation("EQL_Eqn232", 1.0, m.RHO * (m.LF / m.RHOL + m.VF / m.RHOV));
             w.Equation("EQL_Eqn233", 1.0, m.RHO_O * (m.LF1O / m.RHOL1O + m.LF2O / m.RHOL2O + m.VFO / m.RHOVO));
             w.Equation("EQL_Eqn234", m.HL, m.BETA * m.HL1 + (1 - m.BETA) * m.HL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case kestrel::relief::Liquids::None: break;
     }
 }
 
@@ -156,6 +151,8 @@ auto FittedLiquidViscosity(Device& m) { return Exp(m.VISCA + m.VISCB / (m.T + *m
 // number and the correction factor; without it the factor is 1. With polymer and no user fit the
 // liquid viscosity is the polymer block's.
 void Viscosity(Walk& w, Device& m, const DeviceOptions& o) {
+    constexpr int kVapourViscositySite = 148468120, kVapourViscosityCopySite = 148468248, kLiquidViscositySite = 148468632,
+                  kMixtureVapourViscositySite = 148469464, kMixtureVapourViscosityCopySite = 148469592;
     w.Group(197);
     if (o.viscosityCorrection != YesNo::Yes) {
         w.Equation("EQL_Eqn253", -1.0 + m.KV);
@@ -166,14 +163,14 @@ void Viscosity(Walk& w, Device& m, const DeviceOptions& o) {
         case Phases::VaporOnly:
             w.Equation("EQL_Eqn239", m.VISMX, m.VISG);
             if (o.userVapourViscosity == YesNo::No)
-                StateCall<EQLProc_PVISC_VAP>(w, "EQL_Eqn240", 148468120, m, m.T, m.P0, m.Z, m.VISG);
+                StateCall<EQLProc_PVISC_VAP>(w, "EQL_Eqn240", kVapourViscositySite, m, m.T, m.P0, m.Z, m.VISG);
             else
-                Copy(w, "EQL_Eqn241", 148468248, m.VAPVISC, m.VISG);
+                Copy(w, "EQL_Eqn241", kVapourViscosityCopySite, m.VAPVISC, m.VISG);
             break;
         case Phases::LiquidOnly:
             w.Equation("EQL_Eqn242", m.VISMX, m.VISL);
             if (liquidRoutine)
-                StateCall<EQLProc_PVISC_LIQ>(w, "EQL_Eqn243", 148468632, m, m.T, m.P0, m.Z, m.VISL);
+                StateCall<EQLProc_PVISC_LIQ>(w, "EQL_Eqn243", kLiquidViscositySite, m, m.T, m.P0, m.Z, m.VISL);
             else if (o.userLiquidViscosity != YesNo::No)
                 w.Equation("EQL_Eqn244", m.VISL, FittedLiquidViscosity(m));
             break;
@@ -184,14 +181,16 @@ void Viscosity(Walk& w, Device& m, const DeviceOptions& o) {
                 if (o.ThreePhase())
                     for (const char* c : Each(*m.ComponentList()))
                         w.Equation("EQL_Eqn246", m.X(c), m.BETA * m.X1(c) + (1 - m.BETA) * m.X2(c));
-                if (o.polymer == YesNo::No) StateCall<EQLProc_PVISC_LIQ>(w, "EQL_Eqn247", 148469208, m, m.T, m.P0, m.X, m.VISL);
+                constexpr int kMixtureLiquidViscositySite = 148469208;
+                if (o.polymer == YesNo::No)
+                    StateCall<EQLProc_PVISC_LIQ>(w, "EQL_Eqn247", kMixtureLiquidViscositySite, m, m.T, m.P0, m.X, m.VISL);
             } else {
                 w.Equation("EQL_Eqn248", m.VISL, FittedLiquidViscosity(m));
             }
             if (o.userVapourViscosity == YesNo::No)
-                StateCall<EQLProc_PVISC_VAP>(w, "EQL_Eqn249", 148469464, m, m.T, m.P0, m.Y, m.VISG);
+                StateCall<EQLProc_PVISC_VAP>(w, "EQL_Eqn249", kMixtureVapourViscositySite, m, m.T, m.P0, m.Y, m.VISG);
             else
-                Copy(w, "EQL_Eqn250", 148469592, m.VAPVISC, m.VISG);
+                Copy(w, "EQL_Eqn250", kMixtureVapourViscosityCopySite, m.VAPVISC, m.VISG);
             break;
         case Phases::SolidOnly:
         case Phases::LiquidFreeWater:
@@ -201,8 +200,9 @@ void Viscosity(Walk& w, Device& m, const DeviceOptions& o) {
     }
     // RE = 1273.1 FM / (HR_TO_S D0 VISMX); the constant is 1 / 1273.1.
     w.Equation("EQL_Eqn251", 0.0007854842510407667 * (m.RE * m.VISMX), m.FM / (m.D0 * *m.HR_TO_S));
+    constexpr int kViscosityCorrectionSite = 148469784;
     w.Call<EQLProc_PVISCCORR>(
-        "EQL_Eqn252", 148469784, 1,
+        "EQL_Eqn252", kViscosityCorrectionSite, 1,
         [&](auto& b) {
             b.Argument(m.RE);
             b.Argument(m.KV);
@@ -215,7 +215,8 @@ void Viscosity(Walk& w, Device& m, const DeviceOptions& o) {
 // added to the feed. The purge is nitrogen with a trace of every other component.
 void PurgeBalances(Walk& w, Device& m, const DeviceOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    Copy(w, "EQL_Eqn254", 148470040, m.P_OUT, m.P_PURGE);
+    constexpr int kPurgePressureSite = 148470040;
+    Copy(w, "EQL_Eqn254", kPurgePressureSite, m.P_OUT, m.P_PURGE);
     if (o.reverseFlow) {
         w.Equation("EQL_Eqn255", m.OUT_P.F, m.IN_F.F + m.F_PURGE);
         for (const char* c : Intersect(comps, comps))
@@ -238,7 +239,8 @@ void PurgeBalances(Walk& w, Device& m, const DeviceOptions& o) {
     }
     for (const char* c : Each(comps)) {
         w.Equation("EQL_Eqn263", m.Z_TRACE(c), 0.0001 * m.Z(c));
-        if (ZQValue::CompareCI("N2", c) != 0) Copy(w, "EQL_Eqn264", 148471128, m.Z_TRACE(c), m.Z_PURGE(c));
+        constexpr int kTraceSite = 148471128;
+        if (ZQValue::CompareCI("N2", c) != 0) Copy(w, "EQL_Eqn264", kTraceSite, m.Z_TRACE(c), m.Z_PURGE(c));
     }
     w.Equation("EQL_Eqn265", -1.0 + Sigma(comps, m.Z_PURGE));
 }
@@ -272,8 +274,9 @@ namespace kestrel::relief::device {
 
 void PortsAndBalances(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
     w.Group(193);
+    constexpr int kSolidsModeSite = 148464088;
     w.Call<EQLProc_PSOLMODE>(
-        "EQL_Eqn193", 148464088, 0, [&](auto& b) { b.Argument(m.SOLMODE); }, 0);
+        "EQL_Eqn193", kSolidsModeSite, 0, [&](auto& b) { b.Argument(m.SOLMODE); }, 0);
     w.Group(194);
     if (o.reverseFlow)
         ReversibleLinks(w, m);

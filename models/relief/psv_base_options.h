@@ -5,12 +5,14 @@
 #include "frame/helpers/helpers.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
+#include "models/relief/parts/relief_method.h"
 #include "models/relief/psv_base.h"
 
 namespace kestrel::relief {
 
 struct DeviceOptions {
     Phases phases;                // "VALIDPHASES"
+    Liquids liquids;              // its two-phase form
     YesNo inletStagnation;        // "INLETSTAGPRESSURE": the inlet pressure is the stagnation pressure
     YesNo trueComponents;         // "TRUECOMPS": the flashes work on true components
     FlowMethod flow;              // "FLOW_CALC"
@@ -27,7 +29,9 @@ struct DeviceOptions {
     bool distribution;            // "DISTRIBUTION": the molecular-weight distribution passes through
 
     static DeviceOptions Of(EQL_PSV_BASE& m) {
-        return {.phases = ChoosePhases(m.VALIDPHASES),
+        const Phases phases = ChoosePhases(m.VALIDPHASES);
+        return {.phases = phases,
+                .liquids = LiquidsOf(phases),
                 .inletStagnation = ChooseYesNo(m.INLETSTAGPRESSURE),
                 .trueComponents = ChooseYesNo(m.TRUECOMPS),
                 .flow = Choose(m.FLOW_CALC, EQL_FLOWMETHODS_PSV_BASE::kTexts, FlowMethod::Other),
@@ -69,15 +73,11 @@ struct DeviceOptions {
     // A nitrogen purge where a vapour can carry it.
     bool Purge() const { return nitrogen && !Liquid(); }
 
-    // The flow methods, each by its own text of "FLOW_CALC".
-    bool Incompressible() const { return flow == FlowMethod::Incompressible; }
-    bool Compressible() const { return flow == FlowMethod::Compressible; }
-    bool SchmidtWestphal() const { return flow == FlowMethod::SchmidtWestphal; }
-    bool HenryFauske() const { return flow == FlowMethod::HenryFauske; }
-    bool HemDiers() const { return flow == FlowMethod::HemDiers; }
-    bool HemSimpson() const { return flow == FlowMethod::HemSimpson; }
-    bool Diener() const { return flow == FlowMethod::Diener; }
-    bool LeungGrolmes() const { return flow == FlowMethod::LeungGrolmes; }
+    // The flow method of the text of "FLOW_CALC" (a row each in psv_base_flow_methods.h).
+    template <FlowMethod method>
+    bool Flows() const {
+        return flow == method;
+    }
     // The two-phase stagnation pressure by the homogeneous-equilibrium method.
     bool StagnationByHem() const { return StaticInlet() && stagnation == StagnationMethod::HemSimpson && (TwoPhase() || ThreePhase()); }
 };

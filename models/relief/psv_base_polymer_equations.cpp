@@ -3,17 +3,21 @@
 // and the flow method, the polymer's liquid viscosity and the device's moments as the product's
 // scaled attributes.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/polymer_moments.h"
 #include "models/common/polymer_sets.h"
 #include "models/common/procedure_arguments.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
+using kestrel::WithElement1;
 using kestrel::YesNo;
-using kestrel::common::MomentTies;
 using kestrel::relief::DeviceOptions;
+using kestrel::relief::MethodMoments;
+using kestrel::relief::PropertyModelMoments;
 
 namespace {
 
@@ -30,91 +34,48 @@ IntegerRange Shared(EQL_INTEGERSET& product, EQL_INTEGERSET& feed) {
 constexpr int kMixtureViscositySite = 149145976;
 constexpr int kLiquidViscositySite = 149146232;
 
-// The moments handed to a property model of the base library, element 1 of its array when its index
-// set holds it. On true components the apparent models have no element and take no moments.
-template <class Array>
-void PropertyMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
-    kestrel::WithElement1(array, set, selected, [&](auto& p) { MomentTies(w, m, p.SEGMENTS, p.ZMOM, p.SFLOW, p.SMOM, n); });
+// The moments handed to the property models of the base library and to the methods, element 1 of
+// each array when its index set holds it: the model's zeroth moment, its segment flow of each of its
+// segments the device's "SEGMENTS" holds too (in the order of its own) and its second moment are the
+// device's ZMOMC, SFLOWC and SMOMC. A property model calls them ZMOM, SFLOW and SMOM; a method keeps
+// the device's names. On true components the apparent models have no element and take no moments.
+
+// The property models' moments: the static inlet state's (only when the inlet pressure is not the
+// stagnation pressure), the stagnation state's and the outlet's, of the model the phases choose.
+void ModelMoments(Walk& w, Device& m, const DeviceOptions& o) {
+    WithElement1(m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn501", .SFLOW = "EQL_Eqn502", .SMOM = "EQL_Eqn503"});
+    });
+    WithElement1(m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn504", .SFLOW = "EQL_Eqn505", .SMOM = "EQL_Eqn506"});
+    });
+    WithElement1(m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn507", .SFLOW = "EQL_Eqn508", .SMOM = "EQL_Eqn509"});
+    });
+    WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn510", .SFLOW = "EQL_Eqn511", .SMOM = "EQL_Eqn512"});
+    });
+    WithElement1(m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(), [&](EQL_PROPS_LIQ_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn513", .SFLOW = "EQL_Eqn514", .SMOM = "EQL_Eqn515"});
+    });
+    WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn516", .SFLOW = "EQL_Eqn517", .SMOM = "EQL_Eqn518"});
+    });
+    WithElement1(m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn519", .SFLOW = "EQL_Eqn520", .SMOM = "EQL_Eqn521"});
+    });
+    WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn522", .SFLOW = "EQL_Eqn523", .SMOM = "EQL_Eqn524"});
+    });
+    WithElement1(m.PFLASH3O, m.EQL_PFLASH3O_SET1, o.ThreePhase(), [&](EQL_PROPS_FLASH3_ENTR& p) {
+        PropertyModelMoments(w, 209, p, m, {.ZMOM = "EQL_Eqn525", .SFLOW = "EQL_Eqn526", .SMOM = "EQL_Eqn527"});
+    });
 }
 
-// The moments handed to the chosen flow method or to the stagnation method.
-template <class Array>
-void MethodMoments(Walk& w, Device& m, Array& array, EQL_INTEGERSET& set, bool selected, const kestrel::common::MomentTieNames& n) {
-    kestrel::WithElement1(array, set, selected, [&](auto& f) { MomentTies(w, m, f.SEGMENTS, f.ZMOMC, f.SFLOWC, f.SMOMC, n); });
-}
-
-// The static inlet state's model, when the inlet pressure is not the stagnation pressure.
-void InletStateMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    if (!o.StaticInlet()) return;
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            PropertyMoments(w, m, m.PLIQIN, m.EQL_PLIQIN_SET1, o.LiquidIn(),
-                            {.zeroth = "EQL_Eqn501", .segments = "EQL_Eqn502", .second = "EQL_Eqn503"});
-            break;
-        case Phases::VaporLiquid:
-            PropertyMoments(w, m, m.PFLASH2IN, m.EQL_PFLASH2IN_SET1, o.TwoPhaseIn(),
-                            {.zeroth = "EQL_Eqn504", .segments = "EQL_Eqn505", .second = "EQL_Eqn506"});
-            break;
-        case Phases::VaporLiquidLiquid:
-            PropertyMoments(w, m, m.PFLASH3IN, m.EQL_PFLASH3IN_SET1, o.ThreePhaseIn(),
-                            {.zeroth = "EQL_Eqn507", .segments = "EQL_Eqn508", .second = "EQL_Eqn509"});
-            break;
-        default: break;
-    }
-}
-
-// The stagnation state's model, then the outlet's.
-void StagnationAndOutletMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    switch (o.phases) {
-        case Phases::LiquidOnly:
-            PropertyMoments(w, m, m.PLIQ, m.EQL_PLIQ_SET1, o.LiquidModel(),
-                            {.zeroth = "EQL_Eqn510", .segments = "EQL_Eqn511", .second = "EQL_Eqn512"});
-            PropertyMoments(w, m, m.PLIQO, m.EQL_PLIQO_SET1, o.LiquidModel(),
-                            {.zeroth = "EQL_Eqn513", .segments = "EQL_Eqn514", .second = "EQL_Eqn515"});
-            break;
-        case Phases::VaporLiquid:
-            PropertyMoments(w, m, m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(),
-                            {.zeroth = "EQL_Eqn516", .segments = "EQL_Eqn517", .second = "EQL_Eqn518"});
-            PropertyMoments(w, m, m.PFLASH2O, m.EQL_PFLASH2O_SET1, o.TwoPhaseModel(),
-                            {.zeroth = "EQL_Eqn519", .segments = "EQL_Eqn520", .second = "EQL_Eqn521"});
-            break;
-        case Phases::VaporLiquidLiquid:
-            PropertyMoments(w, m, m.PFLASH3, m.EQL_PFLASH3_SET1, true,
-                            {.zeroth = "EQL_Eqn522", .segments = "EQL_Eqn523", .second = "EQL_Eqn524"});
-            PropertyMoments(w, m, m.PFLASH3O, m.EQL_PFLASH3O_SET1, true,
-                            {.zeroth = "EQL_Eqn525", .segments = "EQL_Eqn526", .second = "EQL_Eqn527"});
-            break;
-        default: break;
-    }
-}
-
-// The chosen flow method's moments; the incompressible and the compressible methods carry none.
+// The chosen flow method's moments, as its row names them; the incompressible and the compressible
+// methods carry none.
 void FlowMethodMoments(Walk& w, Device& m, const DeviceOptions& o) {
-    using kestrel::relief::FlowMethod;
-    switch (o.flow) {
-        case FlowMethod::HemDiers:
-            MethodMoments(w, m, m.FHEMD, m.EQL_FHEMD_SET1, true,
-                          {.zeroth = "EQL_Eqn528", .segments = "EQL_Eqn529", .second = "EQL_Eqn530"});
-            break;
-        case FlowMethod::SchmidtWestphal:
-            MethodMoments(w, m, m.FSW, m.EQL_FSW_SET1, true, {.zeroth = "EQL_Eqn531", .segments = "EQL_Eqn532", .second = "EQL_Eqn533"});
-            break;
-        case FlowMethod::HenryFauske:
-            MethodMoments(w, m, m.FHFF, m.EQL_FHFF_SET1, true, {.zeroth = "EQL_Eqn534", .segments = "EQL_Eqn535", .second = "EQL_Eqn536"});
-            break;
-        case FlowMethod::HemSimpson:
-            MethodMoments(w, m, m.FHEMS, m.EQL_FHEMS_SET1, true,
-                          {.zeroth = "EQL_Eqn537", .segments = "EQL_Eqn538", .second = "EQL_Eqn539"});
-            break;
-        case FlowMethod::Diener:
-            MethodMoments(w, m, m.FDIENER, m.EQL_FDIENER_SET1, true,
-                          {.zeroth = "EQL_Eqn540", .segments = "EQL_Eqn541", .second = "EQL_Eqn542"});
-            break;
-        case FlowMethod::LeungGrolmes:
-            MethodMoments(w, m, m.FSC, m.EQL_FSC_SET1, true, {.zeroth = "EQL_Eqn543", .segments = "EQL_Eqn544", .second = "EQL_Eqn545"});
-            break;
-        default: break;
-    }
+    if (const auto* r = kestrel::relief::device::ChosenFlowMethod(o)) r->element.moments(w, m, 209, *r);
 }
 
 // The liquid viscosity of a liquid that carries the polymer, at the inlet temperature and the
@@ -188,11 +149,11 @@ void Attributes(Walk& w, Device& m) {
 }
 
 void Polymer(Walk& w, Device& m, const DeviceOptions& o) {
-    InletStateMoments(w, m, o);
-    StagnationAndOutletMoments(w, m, o);
+    ModelMoments(w, m, o);
     FlowMethodMoments(w, m, o);
-    MethodMoments(w, m, m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(),
-                  {.zeroth = "EQL_Eqn546", .segments = "EQL_Eqn547", .second = "EQL_Eqn548"});
+    WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
+        MethodMoments(w, 209, h, m, {.ZMOM = "EQL_Eqn546", .SFLOW = "EQL_Eqn547", .SMOM = "EQL_Eqn548"});
+    });
     if (o.viscosityCorrection == YesNo::Yes && o.userLiquidViscosity == YesNo::No) {
         if (o.Liquid())
             PolymerViscosity(w, m, "EQL_Eqn549", kMixtureViscositySite, m.Z);

@@ -80,9 +80,10 @@ void InletStateLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
     });
 }
 
-// The stagnation state shares the inlet's composition and entropy; its electrolyte flashes take the
-// feed's composition over the components of the feed's list, their phase compositions the device's.
-void StagnationStateLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
+namespace {
+
+// The stagnation state's models of one phase: the vapour, the liquid and the electrolyte liquid.
+void StagnationPhaseLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
     WithElement1(m.PVAP, m.EQL_PVAP_SET1, o.Vapour(), [&](EQL_PROPS_VAP_ENTR& p) {
         Tie tie(w, p, m);
         tie(47, "EQL_Eqn47", p.T, m.T0);
@@ -113,6 +114,11 @@ void StagnationStateLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
         tie(66, "EQL_Eqn66", p.MWL, m.MW);
         tie(67, "EQL_Eqn67", p.SL, m.S_IN);
     });
+}
+
+// The stagnation state's flashes: the vapour-liquid flash, its electrolyte form and the flash of a
+// vapour and two liquids, with the phases' compositions, enthalpies, entropies and factors.
+void StagnationFlashLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
     WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, o.TwoPhaseModel(), [&](EQL_PROPS_FLASH2_ENTR& p) {
         Tie tie(w, p, m);
         tie(68, "EQL_Eqn68", p.T, m.T0);
@@ -186,6 +192,15 @@ void StagnationStateLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
         tie(130, "EQL_Eqn130", p.L1FACTOR, m.L1FACTOR);
         tie(131, "EQL_Eqn131", p.L2FACTOR, m.L2FACTOR);
     });
+}
+
+}  // namespace
+
+// The stagnation state shares the inlet's composition and entropy; its electrolyte flashes take the
+// feed's composition over the components of the feed's list, their phase compositions the device's.
+void StagnationStateLinks(Walk& w, EQL_PSV_BASE& m, const DeviceOptions& o) {
+    StagnationPhaseLinks(w, m, o);
+    StagnationFlashLinks(w, m, o);
 }
 
 // At the outlet the entropy comes before the enthalpy. The electrolyte liquid ties its liquid's

@@ -2,15 +2,18 @@
 // static pressure drop, the stagnation state, the exit pressure ratio, and the signs of the pressure
 // drop and of the flux.
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/submodels.h"
 #include "models/common/polymer_sets.h"
 #include "models/relief/parts/relief_method.h"
+#include "models/relief/psv_base_flow_methods.h"
 #include "models/relief/psv_base_walk.h"
 
 using namespace kestrel::expr;
 using kestrel::Phases;
 using kestrel::YesNo;
 using kestrel::relief::DeviceOptions;
+namespace device = kestrel::relief::device;
 
 namespace {
 
@@ -30,8 +33,10 @@ void DynamicHead(Walk& w, Device& m) {
 // 1.00001, so that GM1 = (K - 1) / K stays positive.
 void IsentropicVapour(Walk& w, Device& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    kestrel::relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148472728, 1, comps, m.T0, m.P0, m.Z, m.CP_V);
-    kestrel::relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148472856, 1, comps, m.T0, m.P0, m.Z, m.CV_V);
+    constexpr int kVapourCpSite = 148472728;
+    kestrel::relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, comps, m.T0, m.P0, m.Z, m.CP_V);
+    constexpr int kVapourCvSite = 148472856;
+    kestrel::relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, comps, m.T0, m.P0, m.Z, m.CV_V);
     w.Equation("EQL_Eqn284", m.GM1, (-1.0 + m.K) / m.K);
     w.Equation("EQL_Eqn285", m.K, Max(1.00001, m.CP_V / m.CV_V));
     w.Equation("EQL_Eqn286", m.A, (Sqr(InletFlux(m)) * (1 / (m.RHO * m.MW))) * m.GM1);
@@ -46,41 +51,27 @@ void IsentropicVapour(Walk& w, Device& m) {
 // them. A link to the method stands only where the sets hold its element.
 void StagnationByHem(Walk& w, Device& m, const DeviceOptions& o) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
-    const auto method = [&](auto&& links) {
-        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) { links(h); });
-    };
     if (o.OnTrueComponents()) {
-        method([&](EQL_PSV_HEMS& h) {
-            for (const char* c : Intersect(*h.ComponentList(), comps)) w.Equation("EQL_Eqn291", h.GENVC(c), m.GENVCS(c));
+        kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
+            Tie(w, h, m).Each(204, "EQL_Eqn291", h.GENVC, m.GENVCS);
             w.Equation("EQL_Eqn292", h.S_IN * m.FTVCS, m.IN_F.F * m.S_IN);
         });
         w.Equation("EQL_Eqn293", m.IN_F.F, m.FTVCS * (1.0 - Sigma(comps, m.GENVCS)));
-        method([&](EQL_PSV_HEMS& h) {
+    }
+    kestrel::WithElement1(m.FHEMS_STAG, m.EQL_FHEMS_STAG_SET1, o.StagnationByHem(), [&](EQL_PSV_HEMS& h) {
+        const auto tie = Tie(w, h, m).Run(204);
+        if (o.OnTrueComponents())
             for (const char* c : Intersect(kestrel::common::Both(*m.IN_F.ComponentList(), *h.ComponentList()), comps))
                 w.Equation("EQL_Eqn294", m.IN_F.F * m.IN_F.Z(c), m.FTVCS * (h.Z(c) - m.GENVCS(c)));
-            w.Equation("EQL_Eqn295", h.FIN, m.IN_F.F);
-            w.Equation("EQL_Eqn296", h.S_INO, m.S_IN);
-            for (const char* c : Intersect(*h.ComponentList(), comps)) w.Equation("EQL_Eqn297", h.ZIN(c), m.Z(c));
-        });
-    } else {
-        method([&](EQL_PSV_HEMS& h) {
-            for (const char* c : Intersect(*h.ComponentList(), comps)) w.Equation("EQL_Eqn298", h.Z(c), m.Z(c));
-            w.Equation("EQL_Eqn299", h.S_IN, m.S_IN);
-        });
-    }
-    method([&](EQL_PSV_HEMS& h) {
-        w.Equation("EQL_Eqn300", h.VFACTOR, m.VFACTOR);
-        if (o.TwoPhase()) {
-            w.Equation("EQL_Eqn301", h.LFACTOR, m.LFACTOR);
-        } else if (o.ThreePhase()) {
-            w.Equation("EQL_Eqn302", h.L1FACTOR, m.L1FACTOR);
-            w.Equation("EQL_Eqn303", h.L2FACTOR, m.L2FACTOR);
-        }
-        w.Equation("EQL_Eqn304", h.MW, m.MW);
-        w.Equation("EQL_Eqn305", h.P, m.P0);
-        w.Equation("EQL_Eqn306", h.POUT, m.P);
-        w.Equation("EQL_Eqn307", h.INTEGRATION_POINTS, m.INTEGRATION_POINTS);
-        w.Equation("EQL_Eqn308", h.FLUX, m.FIN);
+        device::FitMethodInlet(tie, m, h, o,
+                               {.FIN = "EQL_Eqn295", .S_INO = "EQL_Eqn296", .ZIN = "EQL_Eqn297", .S_IN = "EQL_Eqn299", .Z = "EQL_Eqn298"});
+        tie("EQL_Eqn300", h.VFACTOR, m.VFACTOR);
+        device::MethodLiquidFactors(tie, m, h, o, {.LFACTOR = "EQL_Eqn301", .L1FACTOR = "EQL_Eqn302", .L2FACTOR = "EQL_Eqn303"});
+        tie("EQL_Eqn304", h.MW, m.MW);
+        tie("EQL_Eqn305", h.P, m.P0);
+        tie("EQL_Eqn306", h.POUT, m.P);
+        tie("EQL_Eqn307", h.INTEGRATION_POINTS, m.INTEGRATION_POINTS);
+        tie("EQL_Eqn308", h.FLUX, m.FIN);
     });
     w.Equation("EQL_Eqn309", m.FIN, InletFlux(m));
 }
@@ -136,8 +127,9 @@ void FlowSign(Walk& w, Device& m, const DeviceOptions& o) {
             });
         return;
     }
+    constexpr int kPressureDropLimitSite = 148476120;
     w.Call<EQLProc_PLIMIT>(
-        "EQL_Eqn319", 148476120, 0,
+        "EQL_Eqn319", kPressureDropLimitSite, 0,
         [&](auto& b) {
             b.Argument(m.P_DROP);
             b.Argument(*m.DPMIN);

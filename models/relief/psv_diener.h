@@ -24,7 +24,7 @@
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
-#include "models/relief/psv_specvolc.h"
+#include "models/relief/parts/volume_fit.h"
 
 #define EQL_PSV_DIENER_MEMBERS(ROW) \
     KESTREL_RELIEF_GLOBALS_MEMBERS(ROW) \
@@ -36,16 +36,7 @@
     ROW(MEMBER, V_L0, EQL_VOL_MASS, "Liquid specific volume") \
     ROW(MEMBER, V_0, EQL_VOL_MASS, "Specific volume") \
     ROW(MEMBER, X0, EQL_FRACTION, "Vapor mass fraction") \
-    ROW(MEMBER, ETA_A, EQL_POSITIVE, "Exit pressure ratio") \
-    ROW(MEMBER, ETA_A_X, EQL_POSITIVE, "Exit pressure ratio") \
-    ROW(MEMBER, CRITICAL_FLOW, EQL_REALVARIABLE, "Critical flow flag (1=critical)") \
-    ROW(MEMBER, FLUX, EQL_FLUX_MASS, nullptr) \
-    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, S_IN, EQL_ENTR_MOL, nullptr) \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, POUT, EQL_PRESSURE, nullptr) \
-    KESTREL_RELIEF_PHASE_FACTOR_MEMBERS(ROW) \
-    ROW(MEMBER, V_A, EQL_VOL_MASS, "Specific mass volume") \
+    KESTREL_RELIEF_FIT_EXIT_MEMBERS(ROW) \
     ROW(MEMBER, PSAT, EQL_PRESSURE, "Inlet saturation pressure") \
     ROW(MEMBER, PVC, EQL_PRESSURE, "Throat pressure") \
     ROW(MEMBER, PVC_CRIT, EQL_PRESSURE, "Critical throat pressure") \
@@ -72,21 +63,11 @@
     ROW(MEMBER, SIM_ALPHA, EQL_NOTYPE, "Simpson alpha factor") \
     ROW(MEMBER, SIM_BETA, EQL_NOTYPE, "Simpson beta factor") \
     ROW(MEMBER, INTEGRATION_POINTS, EQL_NOTYPE, nullptr) \
-    ROW(MEMBER, TA, EQL_TEMPERATURE, "Throat temperature") \
-    ROW(MEMBER, PA, EQL_PRESSURE, "Throat pressure") \
-    ROW(MEMBER, LFA, EQL_FRACTION, "Throat liquid mole fraction") \
-    ROW(MEMBER, LF1A, EQL_FRACTION, "Throat liquid 1 mole fraction") \
-    ROW(MEMBER, LF2A, EQL_FRACTION, "Throat liquid 2 mole fraction") \
-    ROW(MEMBER, VFA, EQL_FRACTION, "Throat vapor mole fraction") \
-    ROW(MEMBER, RHOVA, EQL_DENS_MOL_VAP, "Throat vapor density") \
-    ROW(MEMBER, RHOLA, EQL_DENS_MOL_LIQ, "Throat liquid density") \
+    KESTREL_RELIEF_THROAT_MEMBERS(ROW) \
     ROW(MEMBER, RHOL1A, EQL_DENS_MOL_LIQ, "Throat liquid density") \
     ROW(MEMBER, RHOL2A, EQL_DENS_MOL_LIQ, "Throat liquid density") \
     ROW(MEMBER, MWVA, EQL_MOLWEIGHT, "Throat molar weight") \
-    ROW(MEMBER, MWLA, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1A, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2A, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
-    ROW(MEMBER, BETAA, EQL_FRACTION, "Molar ratio of first liquid phase to total liquid") \
+    KESTREL_RELIEF_THROAT_LIQUID_MEMBERS(ROW) \
     ROW(MEMBER, LFO, EQL_FRACTION, "Liquid mole fraction") \
     ROW(MEMBER, VFO, EQL_FRACTION, "Vapor mole fraction") \
     ROW(MEMBER, RHOVO, EQL_DENS_MOL_VAP, "Vapor density") \
@@ -99,14 +80,7 @@
     ROW(MEMBER, FIN, EQL_FLOW_MOL, "Internal true flow") \
     ROW(ARRAY, GENVC, S, EQL_NOTYPE, "Electrolyte chemistry component generation rate", COMPONENTS) \
     ROW(MEMBER, TRUECOMPS, EQL_YESNO, "Flash uses True Components") \
-    ROW(MEMBER, S_INO, EQL_ENTR_MOL, nullptr) \
-    ROW(ARRAY, ZIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(RANGED, ENTR_A2, I, EQL_PROPS_FLASH2_ENTR, nullptr, 1, EQL_ENTR_A2_SET1) \
-    ROW(RANGED, ENTR_EA2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_ENTR_EA2_SET1) \
-    ROW(RANGED, ENTR_A3, I, EQL_PROPS_FLASH3_ENTR, nullptr, 1, EQL_ENTR_A3_SET1) \
-    ROW(MEMBER, FIT_SPECVOL, EQL_PSV_SPECVOLC, nullptr) \
-    ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr) \
-    KESTREL_RELIEF_POLYMER_MEMBERS(ROW)
+    KESTREL_RELIEF_FIT_MEMBERS(ROW)
 
 class KESTREL_API EQL_PSV_DIENER : public EQL_GENERICMODEL {
 public:

@@ -13,15 +13,12 @@
 // 2 w^2 (1 - eta) = 0. "INITIALIZE" "Stage1" fixes G2 and GC instead of their equations.
 #pragma once
 
-#include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
 
-class KESTREL_API EQL_INITMETHODS_PSV_HEMD : public kestrel::OptionType<EQL_INITMETHODS_PSV_HEMD, EQL_STRINGPARAMETER> {
+class KESTREL_API EQL_INITMETHODS_PSV_HEMD : public kestrel::relief::StartOptionType<EQL_INITMETHODS_PSV_HEMD> {
 public:
-    static constexpr const char* kDefault = "No";
-    static constexpr const auto& kTexts = kestrel::relief::kStartTexts;
     explicit EQL_INITMETHODS_PSV_HEMD(bool init = true);
     ~EQL_INITMETHODS_PSV_HEMD() override;
 };
@@ -42,14 +39,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INITMETHODS_PSV_HEMD)
     ROW(MEMBER, V_L0, EQL_VOL_MASS, "Liquid specific volume") \
     ROW(MEMBER, V_0, EQL_VOL_MASS, "Specific volume") \
     ROW(MEMBER, X0, EQL_FRACTION, "Vapor mass fraction") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, nullptr) \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, nullptr) \
-    ROW(MEMBER, LF, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF1, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF2, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, VF, EQL_FRACTION, nullptr) \
+    KESTREL_RELIEF_INLET_PHASE_MEMBERS(ROW) \
     ROW(MEMBER, ETA_A, EQL_POSITIVE, "Exit pressure ratio") \
     ROW(MEMBER, CRITICAL_FLOW, EQL_REALVARIABLE, "Critical flow flag (1=critical)") \
     ROW(MEMBER, FLUX, EQL_FLUX_MASS, nullptr) \

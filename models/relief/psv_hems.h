@@ -11,7 +11,7 @@
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
-#include "models/relief/psv_specvolc.h"
+#include "models/relief/parts/volume_fit.h"
 
 #define EQL_PSV_HEMS_MEMBERS(ROW) \
     KESTREL_RELIEF_GLOBALS_MEMBERS(ROW) \
@@ -22,16 +22,7 @@
     ROW(MEMBER, V_L0, EQL_VOL_MASS, "Liquid specific volume") \
     ROW(MEMBER, V_0, EQL_VOL_MASS, "Specific volume") \
     ROW(MEMBER, X0, EQL_MASSFRACTION, "Vapor mass fraction") \
-    ROW(MEMBER, ETA_A, EQL_POSITIVE, "Exit pressure ratio") \
-    ROW(MEMBER, ETA_A_X, EQL_POSITIVE, "Exit pressure ratio") \
-    ROW(MEMBER, CRITICAL_FLOW, EQL_REALVARIABLE, "Critical flow flag (1=critical)") \
-    ROW(MEMBER, FLUX, EQL_FLUX_MASS, nullptr) \
-    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, S_IN, EQL_ENTR_MOL, nullptr) \
-    ROW(MEMBER, MW, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, POUT, EQL_PRESSURE, nullptr) \
-    KESTREL_RELIEF_PHASE_FACTOR_MEMBERS(ROW) \
-    ROW(MEMBER, V_A, EQL_VOL_MASS, "Specific mass volume") \
+    KESTREL_RELIEF_FIT_EXIT_MEMBERS(ROW) \
     ROW(MEMBER, P1, EQL_PRESSURE, "Intermediate pressure") \
     ROW(MEMBER, HEM_A, EQL_NOTYPE, "HEM coeffiecient") \
     ROW(MEMBER, G2, EQL_FLUX_MASS, "Mass flux") \
@@ -48,14 +39,7 @@
     ROW(STRUCTURE, CHEMISTRYNAME, EQL_CHEMISTRY, "Name of the Global Structure of Electrolyte Chemistry Information") \
     ROW(MEMBER, FIN, EQL_FLOW_MOL, "Internal true flow") \
     ROW(ARRAY, GENVC, S, EQL_NOTYPE, "Electrolyte chemistry component generation rate", COMPONENTS) \
-    ROW(MEMBER, S_INO, EQL_ENTR_MOL, nullptr) \
-    ROW(ARRAY, ZIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(RANGED, ENTR_A2, I, EQL_PROPS_FLASH2_ENTR, nullptr, 1, EQL_ENTR_A2_SET1) \
-    ROW(RANGED, ENTR_EA2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_ENTR_EA2_SET1) \
-    ROW(RANGED, ENTR_A3, I, EQL_PROPS_FLASH3_ENTR, nullptr, 1, EQL_ENTR_A3_SET1) \
-    ROW(MEMBER, FIT_SPECVOL, EQL_PSV_SPECVOLC, nullptr) \
-    ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr) \
-    KESTREL_RELIEF_POLYMER_MEMBERS(ROW)
+    KESTREL_RELIEF_FIT_MEMBERS(ROW)
 
 class KESTREL_API EQL_PSV_HEMS : public EQL_GENERICMODEL {
 public:

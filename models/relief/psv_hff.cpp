@@ -6,136 +6,141 @@ using namespace kestrel::expr;
 using namespace kestrel::spec;
 namespace relief = kestrel::relief;
 
-EQL_INITMETHODS_PSV_HFF::EQL_INITMETHODS_PSV_HFF(bool init) : OptionType(init) {}
+EQL_INITMETHODS_PSV_HFF::EQL_INITMETHODS_PSV_HFF(bool init) : StartOptionType(init) {}
 EQL_INITMETHODS_PSV_HFF::~EQL_INITMETHODS_PSV_HFF() = default;
 
 namespace {
 
-auto Flashes(EQL_PSV_HFF& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_A2,
-                              .a2Set = m.EQL_ENTR_A2_SET1,
-                              .ea2 = m.ENTR_EA2,
-                              .ea2Set = m.EQL_ENTR_EA2_SET1,
-                              .a3 = m.ENTR_A3,
-                              .a3Set = m.EQL_ENTR_A3_SET1};
-}
+using Hff = EQL_PSV_HFF;
+using F2 = EQL_PROPS_FLASH2_ENTR;
+using EF = EQL_PROPS_EFLASH;
+using F3 = EQL_PROPS_FLASH3_ENTR;
+using relief::Side;
 
-bool Stage1(EQL_PSV_HFF& m) { return kestrel::Choose(m.INITIALIZE, relief::kStartTexts, relief::Start::Other) == relief::Start::Stage1; }
+// The statements of the flash triad: its index sets and its polymer switch.
+constexpr relief::TriadStatements<Hff> kHffFlashStatements[] = {
+    {.triad = relief::ReferenceFlashes<Hff>,
+     .sets = {.a2 = 9, .ea2 = 10, .a3 = 11},
+     .polymer = {.a2 = {.POLYMER = 42, .SEGMENTS = 43}, .a3 = {.POLYMER = 44, .SEGMENTS = 45}}},
+};
+
+// The throat: each flash of the triad at PA, the inlet composition and the inlet entropy, with the
+// phase entropies.
+constexpr relief::FlashTie<F2, Hff> kHffTwoPhaseTies[] = {
+    {.group = 1, .name = "EQL_Eqn1", .flash = Side<&F2::T>, .holder = Side<&Hff::TA>},
+    {.group = 2, .name = "EQL_Eqn2", .flash = Side<&F2::P>, .holder = Side<&Hff::PA>},
+    {.group = 3, .name = "EQL_Eqn3", .flash = Side<&F2::Z>, .holder = Side<&Hff::Z>},
+    {.group = 4, .name = "EQL_Eqn4", .flash = Side<&F2::VF>, .holder = Side<&Hff::VFA>},
+    {.group = 5, .name = "EQL_Eqn5", .flash = Side<&F2::LF>, .holder = Side<&Hff::LFA>},
+    {.group = 6, .name = "EQL_Eqn6", .flash = Side<&F2::S>, .holder = Side<&Hff::S_IN>},
+    {.group = 7, .name = "EQL_Eqn7", .flash = Side<&F2::SL>, .holder = Side<&Hff::SLA>},
+    {.group = 8, .name = "EQL_Eqn8", .flash = Side<&F2::SV>, .holder = Side<&Hff::SVA>},
+    {.group = 9, .name = "EQL_Eqn9", .flash = Side<&F2::RHOV>, .holder = Side<&Hff::RHOVA>},
+    {.group = 10, .name = "EQL_Eqn10", .flash = Side<&F2::RHOL>, .holder = Side<&Hff::RHOLA>},
+    {.group = 11, .name = "EQL_Eqn11", .flash = Side<&F2::MWV>, .holder = Side<&Hff::MWVA>},
+    {.group = 12, .name = "EQL_Eqn12", .flash = Side<&F2::MWL>, .holder = Side<&Hff::MWLA>},
+};
+constexpr relief::FlashTie<EF, Hff> kHffTrueComponentTies[] = {
+    {.group = 13, .name = "EQL_Eqn13", .flash = Side<&EF::T>, .holder = Side<&Hff::TA>},
+    {.group = 14, .name = "EQL_Eqn14", .flash = Side<&EF::P>, .holder = Side<&Hff::PA>},
+    {.group = 15, .name = "EQL_Eqn15", .flash = Side<&EF::Z>, .holder = Side<&Hff::Z>},
+    {.group = 16, .name = "EQL_Eqn16", .flash = Side<&EF::VF>, .holder = Side<&Hff::VFA>},
+    {.group = 17, .name = "EQL_Eqn17", .flash = Side<&EF::LF>, .holder = Side<&Hff::LFA>},
+    {.group = 18, .name = "EQL_Eqn18", .flash = Side<&EF::S>, .holder = Side<&Hff::S_IN>},
+    {.group = 19, .name = "EQL_Eqn19", .flash = Side<&EF::SL>, .holder = Side<&Hff::SLA>},
+    {.group = 20, .name = "EQL_Eqn20", .flash = Side<&EF::SV>, .holder = Side<&Hff::SVA>},
+    {.group = 21, .name = "EQL_Eqn21", .flash = Side<&EF::RHOV>, .holder = Side<&Hff::RHOVA>},
+    {.group = 22, .name = "EQL_Eqn22", .flash = Side<&EF::RHOL>, .holder = Side<&Hff::RHOLA>},
+    {.group = 23, .name = "EQL_Eqn23", .flash = Side<&EF::MWV>, .holder = Side<&Hff::MWVA>},
+    {.group = 24, .name = "EQL_Eqn24", .flash = Side<&EF::MWL>, .holder = Side<&Hff::MWLA>},
+    {.group = 25, .name = "EQL_Eqn25", .flash = Side<&EF::GEN>, .holder = Side<&Hff::GENVC>},
+};
+constexpr relief::FlashTie<F3, Hff> kHffThreePhaseTies[] = {
+    {.group = 26, .name = "EQL_Eqn26", .flash = Side<&F3::T>, .holder = Side<&Hff::TA>},
+    {.group = 27, .name = "EQL_Eqn27", .flash = Side<&F3::P>, .holder = Side<&Hff::PA>},
+    {.group = 28, .name = "EQL_Eqn28", .flash = Side<&F3::Z>, .holder = Side<&Hff::Z>},
+    {.group = 29, .name = "EQL_Eqn29", .flash = Side<&F3::VF>, .holder = Side<&Hff::VFA>},
+    {.group = 30, .name = "EQL_Eqn30", .flash = Side<&F3::LF1>, .holder = Side<&Hff::LF1A>},
+    {.group = 31, .name = "EQL_Eqn31", .flash = Side<&F3::LF2>, .holder = Side<&Hff::LF2A>},
+    {.group = 32, .name = "EQL_Eqn32", .flash = Side<&F3::S>, .holder = Side<&Hff::S_IN>},
+    {.group = 33, .name = "EQL_Eqn33", .flash = Side<&F3::SL1>, .holder = Side<&Hff::SL1A>},
+    {.group = 34, .name = "EQL_Eqn34", .flash = Side<&F3::SL2>, .holder = Side<&Hff::SL2A>},
+    {.group = 35, .name = "EQL_Eqn35", .flash = Side<&F3::SV>, .holder = Side<&Hff::SVA>},
+    {.group = 36, .name = "EQL_Eqn36", .flash = Side<&F3::RHOV>, .holder = Side<&Hff::RHOVA>},
+    {.group = 37, .name = "EQL_Eqn37", .flash = Side<&F3::RHOL1>, .holder = Side<&Hff::RHOL1A>},
+    {.group = 38, .name = "EQL_Eqn38", .flash = Side<&F3::RHOL2>, .holder = Side<&Hff::RHOL2A>},
+    {.group = 39, .name = "EQL_Eqn39", .flash = Side<&F3::MWV>, .holder = Side<&Hff::MWVA>},
+    {.group = 40, .name = "EQL_Eqn40", .flash = Side<&F3::MWL1>, .holder = Side<&Hff::MWL1A>},
+    {.group = 41, .name = "EQL_Eqn41", .flash = Side<&F3::MWL2>, .holder = Side<&Hff::MWL2A>},
+};
 
 }  // namespace
 
-int EQL_PSV_HFF::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const kestrel::Assignments assign(level, source);
-    const auto flashes = Flashes(*this);
-    AssignGlobals(assign);
-    relief::InitialiseFlashSets(assign, *this, flashes, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14});
-    assign(POLYMERPROP, "No", 15);
-    kestrel::TemperatureRange(assign, *this, T, {.upper = 16, .lower = 17});
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kestrel::EqualFractions(assign, Z, components, 18);
-    kestrel::EqualFractions(assign, X, components, 19);
-    kestrel::EqualFractions(assign, X1, components, 20);
-    kestrel::EqualFractions(assign, X2, components, 21);
-    kestrel::EqualFractions(assign, Y, components, 22);
-    assign(G2.LOWER(), 0, 23);
-    assign(GC.LOWER(), 0, 24);
-    assign(ETA_CRIT, 1.0, 25);
-    assign(ETA_CRIT.LOWER(), 1e-08, 26);
-    kestrel::TemperatureRange(assign, *this, TA, {.upper = 27, .lower = 28});
-    for (const char* c : Each(components)) assign(GENVC(c), 0.0, 29);
-    assign(TRUECOMPS, "No", 30);
-    relief::SetUpTrueComponentFlash(assign, *this, flashes, {.VALIDPHASES = 31, .CHEMISTRY = 32, .APPARENTIN = 33});
-    assign(V_L0, 1.0 / (MWL.Real() * RHOL.Real()), 34);
-    assign(V_V0, 1.0 / (MWV.Real() * RHOV.Real()), 35);
-    assign(X0, VF.Real() * MWV.Real() / MW.Real(), 36);
-    // The entropy difference per unit mass, as the equation "EQL_Eqn64" forms it.
-    assign(DS0, SV0.Real() / MWV.Real() - SL0.Real() / MWL.Real(), 37);
-    if (Stage1(*this)) {
-        assign(G2.SPEC(), Fixed, 38);
-        assign(GC.SPEC(), Fixed, 39);
-    } else {
-        assign(G2.SPEC(), Free, 40);
-        assign(GC.SPEC(), Free, 41);
-    }
-    relief::SwitchFlashOnPolymer(assign, *this, flashes, {.a2 = {.POLYMER = 42, .SEGMENTS = 43}, .a3 = {.POLYMER = 44, .SEGMENTS = 45}});
-    relief::InitialiseFlashSets(assign, *this, flashes, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    return status;
+int EQL_PSV_HFF::ExecuteAssignments0(int level, int source, int /*status*/) {
+    const auto statements = [&](const kestrel::Assignments& assign) {
+        assign(POLYMERPROP, "No", 15);
+        kestrel::TemperatureRange(assign, *this, T, {.upper = 16, .lower = 17});
+        EQL_COMPONENTLISTNAME& components = *ComponentList();
+        kestrel::EqualFractions(assign, Z, components, 18);
+        kestrel::EqualFractions(assign, X, components, 19);
+        kestrel::EqualFractions(assign, X1, components, 20);
+        kestrel::EqualFractions(assign, X2, components, 21);
+        kestrel::EqualFractions(assign, Y, components, 22);
+        assign(G2.LOWER(), 0, 23);
+        assign(GC.LOWER(), 0, 24);
+        assign(ETA_CRIT, 1.0, 25);
+        assign(ETA_CRIT.LOWER(), 1e-08, 26);
+        kestrel::TemperatureRange(assign, *this, TA, {.upper = 27, .lower = 28});
+        for (const char* c : Each(components)) assign(GENVC(c), 0.0, 29);
+        assign(TRUECOMPS, "No", 30);
+        relief::SetUpTrueComponentFlash(assign, *this, relief::ReferenceFlashes(*this),
+                                        {.VALIDPHASES = 31, .CHEMISTRY = 32, .APPARENTIN = 33});
+        assign(V_L0, 1.0 / (MWL.Real() * RHOL.Real()), 34);
+        assign(V_V0, 1.0 / (MWV.Real() * RHOV.Real()), 35);
+        assign(X0, VF.Real() * MWV.Real() / MW.Real(), 36);
+        // The entropy difference per unit mass, as the equation "EQL_Eqn64" forms it.
+        assign(DS0, SV0.Real() / MWV.Real() - SL0.Real() / MWL.Real(), 37);
+        if (relief::StartsAtStage1(*this)) {
+            assign(G2.SPEC(), Fixed, 38);
+            assign(GC.SPEC(), Fixed, 39);
+        } else {
+            assign(G2.SPEC(), Free, 40);
+            assign(GC.SPEC(), Free, 41);
+        }
+    };
+    return relief::ReferenceFlashAssignments(
+        *this, level, source, {.triads = kHffFlashStatements, .energyUnits = {.GJ_TO_MJ = 12, .MJ_TO_J = 13, .KJ_TO_J = 14}}, statements);
 }
 
 void EQL_PSV_HFF::Equations(Walk& w) {
-    const auto flashes = Flashes(*this);
-    const relief::ReferenceState<EQL_PSV_HFF> throat{.m = *this, .SLA = &SLA, .SVA = &SVA, .SL1A = &SL1A, .SL2A = &SL2A};
+    const relief::FlashChoice c = relief::FlashChoice::Of(*this);
     const relief::MethodOptions o = relief::MethodOptions::Of(relief::OptionMembers::Of(*this));
     const relief::LiquidHeatCapacities cp = relief::LiquidHeatCapacities::Of(*this);
     const relief::LiquidCompositions x = relief::LiquidCompositions::Of(*this);
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     const relief::LiquidInlet inlet{.components = components, .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
-    relief::FlashTies(w, throat, flashes,
-                      {.a2 = {.group = 1,
-                              .T = "EQL_Eqn1",
-                              .P = "EQL_Eqn2",
-                              .Z = "EQL_Eqn3",
-                              .VF = "EQL_Eqn4",
-                              .LF = "EQL_Eqn5",
-                              .S = "EQL_Eqn6",
-                              .SL = "EQL_Eqn7",
-                              .SV = "EQL_Eqn8",
-                              .RHOV = "EQL_Eqn9",
-                              .RHOL = "EQL_Eqn10",
-                              .MWV = "EQL_Eqn11",
-                              .MWL = "EQL_Eqn12"},
-                       .ea2 = {.group = 13,
-                               .T = "EQL_Eqn13",
-                               .P = "EQL_Eqn14",
-                               .Z = "EQL_Eqn15",
-                               .VF = "EQL_Eqn16",
-                               .LF = "EQL_Eqn17",
-                               .S = "EQL_Eqn18",
-                               .SL = "EQL_Eqn19",
-                               .SV = "EQL_Eqn20",
-                               .RHOV = "EQL_Eqn21",
-                               .RHOL = "EQL_Eqn22",
-                               .MWV = "EQL_Eqn23",
-                               .MWL = "EQL_Eqn24",
-                               .GEN = "EQL_Eqn25"},
-                       .a3 = {.group = 26,
-                              .T = "EQL_Eqn26",
-                              .P = "EQL_Eqn27",
-                              .Z = "EQL_Eqn28",
-                              .VF = "EQL_Eqn29",
-                              .LF1 = "EQL_Eqn30",
-                              .LF2 = "EQL_Eqn31",
-                              .S = "EQL_Eqn32",
-                              .SL1 = "EQL_Eqn33",
-                              .SL2 = "EQL_Eqn34",
-                              .SV = "EQL_Eqn35",
-                              .RHOV = "EQL_Eqn36",
-                              .RHOL1 = "EQL_Eqn37",
-                              .RHOL2 = "EQL_Eqn38",
-                              .MWV = "EQL_Eqn39",
-                              .MWL1 = "EQL_Eqn40",
-                              .MWL2 = "EQL_Eqn41"}});
+    relief::TieFlashes(w, *this, c, relief::ReferenceFlashes(*this),
+                       {.twoPhase = kHffTwoPhaseTies, .trueComponent = kHffTrueComponentTies, .threePhase = kHffThreePhaseTies});
     w.Group(42);
-    if (relief::FlashChoice::Of(*this).ThreePhase()) {
+    if (c.ThreePhase()) {
         w.Equation("EQL_Eqn42", SL0, BETA * SL10 + (1 - BETA) * SL20);
-        relief::TwoLiquidTotals(w, throat,
-                                {.fraction = "EQL_Eqn43",
-                                 .split = "EQL_Eqn44",
-                                 .splitSite = 148409816,
-                                 .density = "EQL_Eqn45",
-                                 .weight = "EQL_Eqn46",
-                                 .entropy = "EQL_Eqn47"});
+        constexpr int kThroatSplitSite = 148409816;
+        relief::MixTwoLiquids(w, relief::ReferenceLiquids(*this),
+                              {.fraction = "EQL_Eqn43", .split = "EQL_Eqn44", .splitSite = kThroatSplitSite, .density = "EQL_Eqn45"});
+        relief::ReferenceLiquidWeight(w, "EQL_Eqn46", *this);
+        w.Equation("EQL_Eqn47", SLA, BETAA * SL1A + (1 - BETAA) * SL2A);
     }
     w.Group(43);
-    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148410136, 1, components, T, P, Y, CP_V);
+    constexpr int kVapourCpSite = 148410136;
+    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, components, T, P, Y, CP_V);
     w.Group(44);
-    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148410264, 1, components, T, P, Y, CV_V);
+    constexpr int kVapourCvSite = 148410264;
+    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, components, T, P, Y, CV_V);
     w.Group(45);
     w.Equation("EQL_Eqn50", K, CP_V / CV_V);
     w.Group(46);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148410584, .first = 148410840, .second = 148410968});
+    constexpr int kLiquidCpSite = 148410584, kFirstLiquidCpSite = 148410840, kSecondLiquidCpSite = 148410968;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 47, .liquidVolume = 48, .vapourVolume = 49});
     w.Group(50);
@@ -169,7 +174,7 @@ void EQL_PSV_HFF::Equations(Walk& w) {
     w.Group(63);
     w.Equation("v2_bar_calc", V2_BAR, (1 - X0) * V_L0 + X0 * V_V0 * Pow(ETA_A, -1 / K));
     w.Group(64);
-    if (!Stage1(*this)) {
+    if (!relief::StartsAtStage1(*this)) {
         w.Equation("Flux_calc", Sqr(G2) / *UCF3,
                    2 * P / Sqr(V2_BAR) *
                        ((1 - X0) * V_L0 * (1 - ETA_A) + X0 * V_V0 * (K / Max(-1.0 + K, 1e-05) * (1 - Pow(ETA_A, (-1.0 + K) / K)))));
@@ -187,10 +192,13 @@ void EQL_PSV_HFF::Equations(Walk& w) {
             w.Equation("EQL_Eqn77", -1.0 + CRITICAL_FLOW);
         });
     w.Group(66);
-    relief::FlashPolymerLinks(w, *this, flashes, {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
+    relief::FlashPolymerLinks(w, 66, *this, relief::ReferenceFlashes(*this),
+                              {.ZMOM = "EQL_Eqn78", .SFLOW = "EQL_Eqn79", .SMOM = "EQL_Eqn80"},
                               {.ZMOM = "EQL_Eqn82", .SFLOW = "EQL_Eqn83", .SMOM = "EQL_Eqn84"});
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148413976, .first = 148414488, .second = 148414616});
+    constexpr int kPolymerLiquidCpSite = 148413976, kPolymerFirstLiquidCpSite = 148414488, kPolymerSecondLiquidCpSite = 148414616;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_HFF, EQL_GENERICMODEL, "Model PSV_HFF\tV8.0")

@@ -19,15 +19,12 @@
 // critical ratio is (2 / (K + 1))^(K / (K - 1)) in either form.
 #pragma once
 
-#include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
 
-class KESTREL_API EQL_INITMETHODS_PSV_HFF : public kestrel::OptionType<EQL_INITMETHODS_PSV_HFF, EQL_STRINGPARAMETER> {
+class KESTREL_API EQL_INITMETHODS_PSV_HFF : public kestrel::relief::StartOptionType<EQL_INITMETHODS_PSV_HFF> {
 public:
-    static constexpr const char* kDefault = "No";
-    static constexpr const auto& kTexts = kestrel::relief::kStartTexts;
     explicit EQL_INITMETHODS_PSV_HFF(bool init = true);
     ~EQL_INITMETHODS_PSV_HFF() override;
 };
@@ -45,14 +42,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INITMETHODS_PSV_HFF)
     ROW(MEMBER, V_V0, EQL_VOL_MASS, "Vapor specific volume") \
     ROW(MEMBER, V_L0, EQL_VOL_MASS, "Liquid specific volume") \
     ROW(MEMBER, X0, EQL_FRACTION, "Vapor mass fraction") \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, nullptr) \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, nullptr) \
-    ROW(MEMBER, LF, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF1, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF2, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, VF, EQL_FRACTION, nullptr) \
+    KESTREL_RELIEF_INLET_PHASE_MEMBERS(ROW) \
     ROW(MEMBER, ETA_A, EQL_POSITIVE, "Exit pressure ratio") \
     ROW(MEMBER, CRITICAL_FLOW, EQL_REALVARIABLE, "Critical flow flag (1=critical)") \
     ROW(MEMBER, K, EQL_POSITIVE, "Isentropic exponent") \
@@ -83,14 +73,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INITMETHODS_PSV_HFF)
     ROW(MEMBER, EA, EQL_FRACTION, "Vapor volume fraction") \
     ROW(MEMBER, V_VA, EQL_VOL_MASS, "Vapor specific volume") \
     ROW(MEMBER, V_LA, EQL_VOL_MASS, "Liquid specific volume") \
-    ROW(MEMBER, TA, EQL_TEMPERATURE, "Throat temperature") \
-    ROW(MEMBER, PA, EQL_PRESSURE, "Throat pressure") \
-    ROW(MEMBER, LFA, EQL_FRACTION, "Throat liquid mole fraction") \
-    ROW(MEMBER, LF1A, EQL_FRACTION, "Throat liquid 1 mole fraction") \
-    ROW(MEMBER, LF2A, EQL_FRACTION, "Throat liquid 2 mole fraction") \
-    ROW(MEMBER, VFA, EQL_FRACTION, "Throat vapor mole fraction") \
-    ROW(MEMBER, RHOVA, EQL_DENS_MOL_VAP, "Throat vapor density") \
-    ROW(MEMBER, RHOLA, EQL_DENS_MOL_LIQ, "Throat liquid density") \
+    KESTREL_RELIEF_THROAT_MEMBERS(ROW) \
     ROW(MEMBER, RHOL1A, EQL_DENS_MOL_LIQ, "Throat liquid 1 density") \
     ROW(MEMBER, RHOL2A, EQL_DENS_MOL_LIQ, "Throat liquid 2 density") \
     ROW(MEMBER, SLA, EQL_ENTR_MOL, "Throat liquid entropy") \
@@ -98,10 +81,7 @@ KESTREL_DECLARE_HOLDERS(EQL_INITMETHODS_PSV_HFF)
     ROW(MEMBER, SL2A, EQL_ENTR_MOL, "Throat liquid 2 entropy") \
     ROW(MEMBER, SVA, EQL_ENTR_MOL, "Throat vapor entropy") \
     ROW(MEMBER, MWVA, EQL_MOLWEIGHT, "Vapor molar weight") \
-    ROW(MEMBER, MWLA, EQL_MOLWEIGHT, "Liquid molar weight") \
-    ROW(MEMBER, MWL1A, EQL_MOLWEIGHT, "Liquid 1 molar weight") \
-    ROW(MEMBER, MWL2A, EQL_MOLWEIGHT, "Liquid 2 molar weight") \
-    ROW(MEMBER, BETAA, EQL_FRACTION, "Molar ratio of first liquid phase to total liquid") \
+    KESTREL_RELIEF_THROAT_LIQUID_MEMBERS(ROW) \
     KESTREL_RELIEF_REFERENCE_FLASH_MEMBERS(ROW) \
     KESTREL_RELIEF_POLYMER_MEMBERS(ROW)
 

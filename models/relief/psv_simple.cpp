@@ -13,8 +13,9 @@ int EQL_PSV_SIMPLE::ExecuteAssignments0(int level, int source, int status) {
 
 void EQL_PSV_SIMPLE::Equations(Walk& w) {
     w.Group(1);
+    constexpr int kPressureDropLimitSite = 148385688;
     w.Call<EQLProc_PLIMIT>(
-        "DP_Limited", 148385688, 0,
+        "DP_Limited", kPressureDropLimitSite, 0,
         [&](auto& b) {
             b.Argument(P_DROP);
             b.Argument(*DPMIN);

@@ -1,6 +1,7 @@
 #include "models/relief/psv_specvolc.h"
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/model/assignment_helpers.h"
 
 using namespace kestrel::expr;
@@ -8,249 +9,180 @@ namespace relief = kestrel::relief;
 
 namespace {
 
-auto Point1Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P1,
-                              .a2Set = m.EQL_ENTR_2P1_SET1,
-                              .ea2 = m.ENTR_2EP1,
-                              .ea2Set = m.EQL_ENTR_2EP1_SET1,
-                              .a3 = m.ENTR_3P1,
-                              .a3Set = m.EQL_ENTR_3P1_SET1};
+relief::FlashTriad Point1Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P1,
+            .a2Set = m.EQL_ENTR_2P1_SET1,
+            .ea2 = m.ENTR_2EP1,
+            .ea2Set = m.EQL_ENTR_2EP1_SET1,
+            .a3 = m.ENTR_3P1,
+            .a3Set = m.EQL_ENTR_3P1_SET1};
 }
 
-auto Point2Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P2,
-                              .a2Set = m.EQL_ENTR_2P2_SET1,
-                              .ea2 = m.ENTR_2EP2,
-                              .ea2Set = m.EQL_ENTR_2EP2_SET1,
-                              .a3 = m.ENTR_3P2,
-                              .a3Set = m.EQL_ENTR_3P2_SET1};
+relief::FlashTriad Point2Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P2,
+            .a2Set = m.EQL_ENTR_2P2_SET1,
+            .ea2 = m.ENTR_2EP2,
+            .ea2Set = m.EQL_ENTR_2EP2_SET1,
+            .a3 = m.ENTR_3P2,
+            .a3Set = m.EQL_ENTR_3P2_SET1};
 }
 
-auto Point3Flashes(EQL_PSV_SPECVOLC& m) {
-    return relief::FlashTriad{.a2 = m.ENTR_2P3,
-                              .a2Set = m.EQL_ENTR_2P3_SET1,
-                              .ea2 = m.ENTR_2EP3,
-                              .ea2Set = m.EQL_ENTR_2EP3_SET1,
-                              .a3 = m.ENTR_3P3,
-                              .a3Set = m.EQL_ENTR_3P3_SET1};
+relief::FlashTriad Point3Flashes(EQL_PSV_SPECVOLC& m) {
+    return {.a2 = m.ENTR_2P3,
+            .a2Set = m.EQL_ENTR_2P3_SET1,
+            .ea2 = m.ENTR_2EP3,
+            .ea2Set = m.EQL_ENTR_2EP3_SET1,
+            .a3 = m.ENTR_3P3,
+            .a3Set = m.EQL_ENTR_3P3_SET1};
 }
 
-// A point's variables by the flash's roles: the inlet's composition and entropy, on true
-// components the point's own.
-struct PointVariables {
-    EQL_PRESSURE& P;
-    EQL_TEMPERATURE& T;
-    EQL_FRACTION& LFE;
-    EQL_FRACTION& LF1E;
-    EQL_FRACTION& LF2E;
-    EQL_FRACTION& VFE;
-    EQL_DENS_MOL_VAP& RHOVE;
-    EQL_DENS_MOL_LIQ& RHOLE;
-    EQL_DENS_MOL_LIQ& RHOL1E;
-    EQL_DENS_MOL_LIQ& RHOL2E;
-    EQL_FRACTION& BETAE;
-    kestrel::relief::RateArray& GENP;
-    kestrel::relief::CompositionArray& ZP;
-    EQL_ENTR_MOL& S_INP;
+using VolumeFit = EQL_PSV_SPECVOLC;
+using F2 = EQL_PROPS_FLASH2_ENTR;
+using EF = EQL_PROPS_EFLASH;
+using F3 = EQL_PROPS_FLASH3_ENTR;
+using relief::Side;
+
+// The statements of each point's flash triad: its index sets and its polymer switch.
+constexpr relief::TriadStatements<VolumeFit> kFlashStatements[] = {
+    {.triad = Point1Flashes,
+     .sets = {.a2 = 9, .ea2 = 10, .a3 = 11},
+     .polymer = {.a2 = {.POLYMER = 53, .SEGMENTS = 54}, .a3 = {.POLYMER = 59, .SEGMENTS = 60}}},
+    {.triad = Point2Flashes,
+     .sets = {.a2 = 12, .ea2 = 13, .a3 = 14},
+     .polymer = {.a2 = {.POLYMER = 55, .SEGMENTS = 56}, .a3 = {.POLYMER = 61, .SEGMENTS = 62}}},
+    {.triad = Point3Flashes,
+     .sets = {.a2 = 15, .ea2 = 16, .a3 = 17},
+     .polymer = {.a2 = {.POLYMER = 57, .SEGMENTS = 58}, .a3 = {.POLYMER = 63, .SEGMENTS = 64}}},
 };
 
-relief::FlashState State(EQL_PSV_SPECVOLC& m, const PointVariables& k) {
-    return {.T = &k.T,
-            .P = &k.P,
-            .Z = &m.Z,
-            .VF = &k.VFE,
-            .LF = &k.LFE,
-            .LF1 = &k.LF1E,
-            .LF2 = &k.LF2E,
-            .S = &m.S_IN,
-            .RHOV = &k.RHOVE,
-            .RHOL = &k.RHOLE,
-            .RHOL1 = &k.RHOL1E,
-            .RHOL2 = &k.RHOL2E,
-            .GEN = &k.GENP,
-            .trueZ = &k.ZP,
-            .trueS = &k.S_INP};
-}
+// The isentropic flash of each point: at the point's pressure, the inlet composition and entropy (on
+// true components the point's own).
+constexpr relief::FlashTie<F2, VolumeFit> kPoint1TwoPhaseTies[] = {
+    {.group = 1, .name = "EQL_Eqn1", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 2, .name = "EQL_Eqn2", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 3, .name = "EQL_Eqn3", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 4, .name = "EQL_Eqn4", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 5, .name = "EQL_Eqn5", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE1>},
+    {.group = 6, .name = "EQL_Eqn6", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 7, .name = "EQL_Eqn7", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 8, .name = "EQL_Eqn8", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE1>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint1TrueComponentTies[] = {
+    {.group = 9, .name = "EQL_Eqn9", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 10, .name = "EQL_Eqn10", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 11, .name = "EQL_Eqn11", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP1>},
+    {.group = 12, .name = "EQL_Eqn12", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 13, .name = "EQL_Eqn13", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE1>},
+    {.group = 14, .name = "EQL_Eqn14", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP1>},
+    {.group = 15, .name = "EQL_Eqn15", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 16, .name = "EQL_Eqn16", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE1>},
+    {.group = 17, .name = "EQL_Eqn17", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP1>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint1ThreePhaseTies[] = {
+    {.group = 18, .name = "EQL_Eqn18", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T1>},
+    {.group = 19, .name = "EQL_Eqn19", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P1>},
+    {.group = 20, .name = "EQL_Eqn20", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 21, .name = "EQL_Eqn21", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE1>},
+    {.group = 22, .name = "EQL_Eqn22", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E1>},
+    {.group = 23, .name = "EQL_Eqn23", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E1>},
+    {.group = 24, .name = "EQL_Eqn24", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 25, .name = "EQL_Eqn25", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE1>},
+    {.group = 26, .name = "EQL_Eqn26", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E1>},
+    {.group = 27, .name = "EQL_Eqn27", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E1>},
+};
+constexpr relief::FlashTie<F2, VolumeFit> kPoint2TwoPhaseTies[] = {
+    {.group = 29, .name = "EQL_Eqn31", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 30, .name = "EQL_Eqn32", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 31, .name = "EQL_Eqn33", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 32, .name = "EQL_Eqn34", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 33, .name = "EQL_Eqn35", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE2>},
+    {.group = 34, .name = "EQL_Eqn36", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 35, .name = "EQL_Eqn37", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 36, .name = "EQL_Eqn38", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE2>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint2TrueComponentTies[] = {
+    {.group = 37, .name = "EQL_Eqn39", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 38, .name = "EQL_Eqn40", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 39, .name = "EQL_Eqn41", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP2>},
+    {.group = 40, .name = "EQL_Eqn42", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 41, .name = "EQL_Eqn43", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE2>},
+    {.group = 42, .name = "EQL_Eqn44", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP2>},
+    {.group = 43, .name = "EQL_Eqn45", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 44, .name = "EQL_Eqn46", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE2>},
+    {.group = 45, .name = "EQL_Eqn47", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP2>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint2ThreePhaseTies[] = {
+    {.group = 46, .name = "EQL_Eqn48", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T2>},
+    {.group = 47, .name = "EQL_Eqn49", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P2>},
+    {.group = 48, .name = "EQL_Eqn50", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 49, .name = "EQL_Eqn51", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE2>},
+    {.group = 50, .name = "EQL_Eqn52", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E2>},
+    {.group = 51, .name = "EQL_Eqn53", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E2>},
+    {.group = 52, .name = "EQL_Eqn54", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 53, .name = "EQL_Eqn55", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE2>},
+    {.group = 54, .name = "EQL_Eqn56", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E2>},
+    {.group = 55, .name = "EQL_Eqn57", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E2>},
+};
+constexpr relief::FlashTie<F2, VolumeFit> kPoint3TwoPhaseTies[] = {
+    {.group = 57, .name = "EQL_Eqn61", .flash = Side<&F2::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 58, .name = "EQL_Eqn62", .flash = Side<&F2::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 59, .name = "EQL_Eqn63", .flash = Side<&F2::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 60, .name = "EQL_Eqn64", .flash = Side<&F2::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 61, .name = "EQL_Eqn65", .flash = Side<&F2::LF>, .holder = Side<&VolumeFit::LFE3>},
+    {.group = 62, .name = "EQL_Eqn66", .flash = Side<&F2::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 63, .name = "EQL_Eqn67", .flash = Side<&F2::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 64, .name = "EQL_Eqn68", .flash = Side<&F2::RHOL>, .holder = Side<&VolumeFit::RHOLE3>},
+};
+constexpr relief::FlashTie<EF, VolumeFit> kPoint3TrueComponentTies[] = {
+    {.group = 65, .name = "EQL_Eqn69", .flash = Side<&EF::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 66, .name = "EQL_Eqn70", .flash = Side<&EF::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 67, .name = "EQL_Eqn71", .flash = Side<&EF::Z>, .holder = Side<&VolumeFit::ZP3>},
+    {.group = 68, .name = "EQL_Eqn72", .flash = Side<&EF::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 69, .name = "EQL_Eqn73", .flash = Side<&EF::LF>, .holder = Side<&VolumeFit::LFE3>},
+    {.group = 70, .name = "EQL_Eqn74", .flash = Side<&EF::S>, .holder = Side<&VolumeFit::S_INP3>},
+    {.group = 71, .name = "EQL_Eqn75", .flash = Side<&EF::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 72, .name = "EQL_Eqn76", .flash = Side<&EF::RHOL>, .holder = Side<&VolumeFit::RHOLE3>},
+    {.group = 73, .name = "EQL_Eqn77", .flash = Side<&EF::GEN>, .holder = Side<&VolumeFit::GENP3>},
+};
+constexpr relief::FlashTie<F3, VolumeFit> kPoint3ThreePhaseTies[] = {
+    {.group = 74, .name = "EQL_Eqn78", .flash = Side<&F3::T>, .holder = Side<&VolumeFit::T3>},
+    {.group = 75, .name = "EQL_Eqn79", .flash = Side<&F3::P>, .holder = Side<&VolumeFit::P3>},
+    {.group = 76, .name = "EQL_Eqn80", .flash = Side<&F3::Z>, .holder = Side<&VolumeFit::Z>},
+    {.group = 77, .name = "EQL_Eqn81", .flash = Side<&F3::VF>, .holder = Side<&VolumeFit::VFE3>},
+    {.group = 78, .name = "EQL_Eqn82", .flash = Side<&F3::LF1>, .holder = Side<&VolumeFit::LF1E3>},
+    {.group = 79, .name = "EQL_Eqn83", .flash = Side<&F3::LF2>, .holder = Side<&VolumeFit::LF2E3>},
+    {.group = 80, .name = "EQL_Eqn84", .flash = Side<&F3::S>, .holder = Side<&VolumeFit::S_IN>},
+    {.group = 81, .name = "EQL_Eqn85", .flash = Side<&F3::RHOV>, .holder = Side<&VolumeFit::RHOVE3>},
+    {.group = 82, .name = "EQL_Eqn86", .flash = Side<&F3::RHOL1>, .holder = Side<&VolumeFit::RHOL1E3>},
+    {.group = 83, .name = "EQL_Eqn87", .flash = Side<&F3::RHOL2>, .holder = Side<&VolumeFit::RHOL2E3>},
+};
 
-relief::TwoLiquids Liquids(const PointVariables& k) {
-    return {.LF = k.LFE, .LF1 = k.LF1E, .LF2 = k.LF2E, .BETA = k.BETAE, .RHOL = k.RHOLE, .RHOL1 = k.RHOL1E, .RHOL2 = k.RHOL2E};
-}
-
-PointVariables Point1(EQL_PSV_SPECVOLC& m) {
-    return {m.P1, m.T1, m.LFE1, m.LF1E1, m.LF2E1, m.VFE1, m.RHOVE1, m.RHOLE1, m.RHOL1E1, m.RHOL2E1, m.BETAE1, m.GENP1, m.ZP1, m.S_INP1};
-}
-PointVariables Point2(EQL_PSV_SPECVOLC& m) {
-    return {m.P2, m.T2, m.LFE2, m.LF1E2, m.LF2E2, m.VFE2, m.RHOVE2, m.RHOLE2, m.RHOL1E2, m.RHOL2E2, m.BETAE2, m.GENP2, m.ZP2, m.S_INP2};
-}
-PointVariables Point3(EQL_PSV_SPECVOLC& m) {
-    return {m.P3, m.T3, m.LFE3, m.LF1E3, m.LF2E3, m.VFE3, m.RHOVE3, m.RHOLE3, m.RHOL1E3, m.RHOL2E3, m.BETAE3, m.GENP3, m.ZP3, m.S_INP3};
-}
-
-// The isentropic flash of each point and, with two liquids, its liquid mixed from the two.
+// Each point's flashes and, with two liquids, its liquid mixed from the two, in the group after them.
 void PointFlashes(Walk& w, EQL_PSV_SPECVOLC& m, const relief::FlashChoice& o) {
-    const PointVariables k1 = Point1(m), k2 = Point2(m), k3 = Point3(m);
-    relief::TieChosenFlash(w, m, State(m, k1), Point1Flashes(m),
-                           {.a2 = {.group = 1,
-                                   .T = "EQL_Eqn1",
-                                   .P = "EQL_Eqn2",
-                                   .Z = "EQL_Eqn3",
-                                   .VF = "EQL_Eqn4",
-                                   .LF = "EQL_Eqn5",
-                                   .S = "EQL_Eqn6",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn7",
-                                   .RHOL = "EQL_Eqn8",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 9,
-                                    .T = "EQL_Eqn9",
-                                    .P = "EQL_Eqn10",
-                                    .Z = "EQL_Eqn11",
-                                    .VF = "EQL_Eqn12",
-                                    .LF = "EQL_Eqn13",
-                                    .S = "EQL_Eqn14",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn15",
-                                    .RHOL = "EQL_Eqn16",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn17"},
-                            .a3 = {.group = 18,
-                                   .T = "EQL_Eqn18",
-                                   .P = "EQL_Eqn19",
-                                   .Z = "EQL_Eqn20",
-                                   .VF = "EQL_Eqn21",
-                                   .LF1 = "EQL_Eqn22",
-                                   .LF2 = "EQL_Eqn23",
-                                   .S = "EQL_Eqn24",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn25",
-                                   .RHOL1 = "EQL_Eqn26",
-                                   .RHOL2 = "EQL_Eqn27",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+    relief::TieFlashes(w, m, o, Point1Flashes(m),
+                       {.twoPhase = kPoint1TwoPhaseTies, .trueComponent = kPoint1TrueComponentTies, .threePhase = kPoint1ThreePhaseTies});
     w.Group(28);
+    constexpr int kPoint1SplitSite = 148355288;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k1),
-                              {.fraction = "EQL_Eqn28",
-                               .split = "EQL_Eqn29",
-                               .splitSite = 148355288,
-                               .density = "EQL_Eqn30",
-                               .weight = nullptr,
-                               .entropy = nullptr});
-    relief::TieChosenFlash(w, m, State(m, k2), Point2Flashes(m),
-                           {.a2 = {.group = 29,
-                                   .T = "EQL_Eqn31",
-                                   .P = "EQL_Eqn32",
-                                   .Z = "EQL_Eqn33",
-                                   .VF = "EQL_Eqn34",
-                                   .LF = "EQL_Eqn35",
-                                   .S = "EQL_Eqn36",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn37",
-                                   .RHOL = "EQL_Eqn38",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 37,
-                                    .T = "EQL_Eqn39",
-                                    .P = "EQL_Eqn40",
-                                    .Z = "EQL_Eqn41",
-                                    .VF = "EQL_Eqn42",
-                                    .LF = "EQL_Eqn43",
-                                    .S = "EQL_Eqn44",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn45",
-                                    .RHOL = "EQL_Eqn46",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn47"},
-                            .a3 = {.group = 46,
-                                   .T = "EQL_Eqn48",
-                                   .P = "EQL_Eqn49",
-                                   .Z = "EQL_Eqn50",
-                                   .VF = "EQL_Eqn51",
-                                   .LF1 = "EQL_Eqn52",
-                                   .LF2 = "EQL_Eqn53",
-                                   .S = "EQL_Eqn54",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn55",
-                                   .RHOL1 = "EQL_Eqn56",
-                                   .RHOL2 = "EQL_Eqn57",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE1, .LF1 = m.LF1E1, .LF2 = m.LF2E1, .BETA = m.BETAE1, .RHOL = m.RHOLE1, .RHOL1 = m.RHOL1E1, .RHOL2 = m.RHOL2E1},
+            {.fraction = "EQL_Eqn28", .split = "EQL_Eqn29", .splitSite = kPoint1SplitSite, .density = "EQL_Eqn30"});
+    relief::TieFlashes(w, m, o, Point2Flashes(m),
+                       {.twoPhase = kPoint2TwoPhaseTies, .trueComponent = kPoint2TrueComponentTies, .threePhase = kPoint2ThreePhaseTies});
     w.Group(56);
+    constexpr int kPoint2SplitSite = 148357592;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k2),
-                              {.fraction = "EQL_Eqn58",
-                               .split = "EQL_Eqn59",
-                               .splitSite = 148357592,
-                               .density = "EQL_Eqn60",
-                               .weight = nullptr,
-                               .entropy = nullptr});
-    relief::TieChosenFlash(w, m, State(m, k3), Point3Flashes(m),
-                           {.a2 = {.group = 57,
-                                   .T = "EQL_Eqn61",
-                                   .P = "EQL_Eqn62",
-                                   .Z = "EQL_Eqn63",
-                                   .VF = "EQL_Eqn64",
-                                   .LF = "EQL_Eqn65",
-                                   .S = "EQL_Eqn66",
-                                   .SL = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn67",
-                                   .RHOL = "EQL_Eqn68",
-                                   .MWV = nullptr,
-                                   .MWL = nullptr},
-                            .ea2 = {.group = 65,
-                                    .T = "EQL_Eqn69",
-                                    .P = "EQL_Eqn70",
-                                    .Z = "EQL_Eqn71",
-                                    .VF = "EQL_Eqn72",
-                                    .LF = "EQL_Eqn73",
-                                    .S = "EQL_Eqn74",
-                                    .SL = nullptr,
-                                    .SV = nullptr,
-                                    .RHOV = "EQL_Eqn75",
-                                    .RHOL = "EQL_Eqn76",
-                                    .MWV = nullptr,
-                                    .MWL = nullptr,
-                                    .GEN = "EQL_Eqn77"},
-                            .a3 = {.group = 74,
-                                   .T = "EQL_Eqn78",
-                                   .P = "EQL_Eqn79",
-                                   .Z = "EQL_Eqn80",
-                                   .VF = "EQL_Eqn81",
-                                   .LF1 = "EQL_Eqn82",
-                                   .LF2 = "EQL_Eqn83",
-                                   .S = "EQL_Eqn84",
-                                   .SL1 = nullptr,
-                                   .SL2 = nullptr,
-                                   .SV = nullptr,
-                                   .RHOV = "EQL_Eqn85",
-                                   .RHOL1 = "EQL_Eqn86",
-                                   .RHOL2 = "EQL_Eqn87",
-                                   .MWV = nullptr,
-                                   .MWL1 = nullptr,
-                                   .MWL2 = nullptr}});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE2, .LF1 = m.LF1E2, .LF2 = m.LF2E2, .BETA = m.BETAE2, .RHOL = m.RHOLE2, .RHOL1 = m.RHOL1E2, .RHOL2 = m.RHOL2E2},
+            {.fraction = "EQL_Eqn58", .split = "EQL_Eqn59", .splitSite = kPoint2SplitSite, .density = "EQL_Eqn60"});
+    relief::TieFlashes(w, m, o, Point3Flashes(m),
+                       {.twoPhase = kPoint3TwoPhaseTies, .trueComponent = kPoint3TrueComponentTies, .threePhase = kPoint3ThreePhaseTies});
     w.Group(84);
+    constexpr int kPoint3SplitSite = 148360024;
     if (o.ThreePhase())
-        relief::MixTwoLiquids(w, Liquids(k3),
-                              {.fraction = "EQL_Eqn88",
-                               .split = "EQL_Eqn89",
-                               .splitSite = 148360024,
-                               .density = "EQL_Eqn90",
-                               .weight = nullptr,
-                               .entropy = nullptr});
+        relief::MixTwoLiquids(
+            w, {.LF = m.LFE3, .LF1 = m.LF1E3, .LF2 = m.LF2E3, .BETA = m.BETAE3, .RHOL = m.RHOLE3, .RHOL1 = m.RHOL1E3, .RHOL2 = m.RHOL2E3},
+            {.fraction = "EQL_Eqn88", .split = "EQL_Eqn89", .splitSite = kPoint3SplitSite, .density = "EQL_Eqn90"});
 }
 
 // The three pressures: P1 the lower of the inlet pressure and its vapour pressure, P3 half of P1
@@ -314,16 +246,18 @@ void Fit(Walk& w, EQL_PSV_SPECVOLC& m) {
     w.Group(99);
     w.Equation("resid_zero", Abs(m.RESID) + Max(-m.DERIV, 0));
     w.Group(100);
+    constexpr int kAlphaCopySite = 148362200;
     w.Call<EQLProc_PCOPY1>(
-        "sim_alpha_eqn", 148362200, 1,
+        "sim_alpha_eqn", kAlphaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_ALPHA_X);
             b.Argument(m.SIM_ALPHA);
         },
         0);
     w.Group(101);
+    constexpr int kBetaCopySite = 148362328;
     w.Call<EQLProc_PCOPY1>(
-        "sim_beta_eqn", 148362328, 1,
+        "sim_beta_eqn", kBetaCopySite, 1,
         [&](auto& b) {
             b.Argument(m.SIM_BETA_X);
             b.Argument(m.SIM_BETA);
@@ -333,46 +267,35 @@ void Fit(Walk& w, EQL_PSV_SPECVOLC& m) {
 
 }  // namespace
 
-int EQL_PSV_SPECVOLC::ExecuteAssignments0(int level, int source, int status) {
-    status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
-    const kestrel::Assignments assign(level, source);
-    const auto point1 = Point1Flashes(*this), point2 = Point2Flashes(*this), point3 = Point3Flashes(*this);
-    AssignGlobals(assign);
-    relief::InitialiseFlashSets(assign, *this, point1, 0, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::InitialiseFlashSets(assign, *this, point2, 0, {.a2 = 12, .ea2 = 13, .a3 = 14});
-    relief::InitialiseFlashSets(assign, *this, point3, 0, {.a2 = 15, .ea2 = 16, .a3 = 17});
-    relief::AssignEnergyUnits(assign, relief::EnergyUnits::Of(*this), {.GJ_TO_MJ = 18, .MJ_TO_J = 19, .KJ_TO_J = 20});
-    EQL_COMPONENTLISTNAME& components = *ComponentList();
-    kestrel::EqualFractions(assign, Z, components, 21);
-    assign(SIM_BETA.LOWER(), 1e-05, 22);
-    assign(SIM_ALPHA_X.LOWER(), 1e-05, 23);
-    assign(SIM_BETA_X.LOWER(), 1e-05, 24);
-    assign(SIM_BETA_X.UPPER(), 10, 25);
-    assign(SIM_BETA_X.VALUE(), 1.0, 26);
-    assign(DV1.LOWER(), 0, 27);
-    assign(DV2.LOWER(), 0, 28);
-    kestrel::TemperatureRange(assign, *this, T1, {.upper = 29, .lower = 30});
-    kestrel::TemperatureRange(assign, *this, T2, {.upper = 31, .lower = 32});
-    kestrel::TemperatureRange(assign, *this, T3, {.upper = 33, .lower = 34});
-    assign(TRUECOMPS, "No", 35);
-    for (const char* c : Each(components)) assign(GENP1(c), 0.0, 36);
-    for (const char* c : Each(components)) assign(GENP2(c), 0.0, 37);
-    for (const char* c : Each(components)) assign(GENP3(c), 0.0, 38);
-    kestrel::EqualFractions(assign, ZIN, components, 39);
-    kestrel::EqualFractions(assign, ZP1, components, 40);
-    kestrel::EqualFractions(assign, ZP2, components, 41);
-    kestrel::EqualFractions(assign, ZP3, components, 42);
-    relief::SetUpTrueComponentFlash(assign, *this, point1, {.VALIDPHASES = 43, .CHEMISTRY = 44, .APPARENTIN = 45});
-    relief::SetUpTrueComponentFlash(assign, *this, point2, {.VALIDPHASES = 46, .CHEMISTRY = 47, .APPARENTIN = 48});
-    relief::SetUpTrueComponentFlash(assign, *this, point3, {.VALIDPHASES = 49, .CHEMISTRY = 50, .APPARENTIN = 51});
-    assign(POLYMERPROP, "No", 52);
-    relief::SwitchFlashOnPolymer(assign, *this, point1, {.a2 = {.POLYMER = 53, .SEGMENTS = 54}, .a3 = {.POLYMER = 59, .SEGMENTS = 60}});
-    relief::SwitchFlashOnPolymer(assign, *this, point2, {.a2 = {.POLYMER = 55, .SEGMENTS = 56}, .a3 = {.POLYMER = 61, .SEGMENTS = 62}});
-    relief::SwitchFlashOnPolymer(assign, *this, point3, {.a2 = {.POLYMER = 57, .SEGMENTS = 58}, .a3 = {.POLYMER = 63, .SEGMENTS = 64}});
-    relief::InitialiseFlashSets(assign, *this, point1, 1, {.a2 = 9, .ea2 = 10, .a3 = 11});
-    relief::InitialiseFlashSets(assign, *this, point2, 1, {.a2 = 12, .ea2 = 13, .a3 = 14});
-    relief::InitialiseFlashSets(assign, *this, point3, 1, {.a2 = 15, .ea2 = 16, .a3 = 17});
-    return status;
+int EQL_PSV_SPECVOLC::ExecuteAssignments0(int level, int source, int /*status*/) {
+    const auto statements = [&](const kestrel::Assignments& assign) {
+        EQL_COMPONENTLISTNAME& components = *ComponentList();
+        kestrel::EqualFractions(assign, Z, components, 21);
+        assign(SIM_BETA.LOWER(), 1e-05, 22);
+        assign(SIM_ALPHA_X.LOWER(), 1e-05, 23);
+        assign(SIM_BETA_X.LOWER(), 1e-05, 24);
+        assign(SIM_BETA_X.UPPER(), 10, 25);
+        assign(SIM_BETA_X.VALUE(), 1.0, 26);
+        assign(DV1.LOWER(), 0, 27);
+        assign(DV2.LOWER(), 0, 28);
+        kestrel::TemperatureRange(assign, *this, T1, {.upper = 29, .lower = 30});
+        kestrel::TemperatureRange(assign, *this, T2, {.upper = 31, .lower = 32});
+        kestrel::TemperatureRange(assign, *this, T3, {.upper = 33, .lower = 34});
+        assign(TRUECOMPS, "No", 35);
+        for (const char* c : Each(components)) assign(GENP1(c), 0.0, 36);
+        for (const char* c : Each(components)) assign(GENP2(c), 0.0, 37);
+        for (const char* c : Each(components)) assign(GENP3(c), 0.0, 38);
+        kestrel::EqualFractions(assign, ZIN, components, 39);
+        kestrel::EqualFractions(assign, ZP1, components, 40);
+        kestrel::EqualFractions(assign, ZP2, components, 41);
+        kestrel::EqualFractions(assign, ZP3, components, 42);
+        relief::SetUpTrueComponentFlash(assign, *this, Point1Flashes(*this), {.VALIDPHASES = 43, .CHEMISTRY = 44, .APPARENTIN = 45});
+        relief::SetUpTrueComponentFlash(assign, *this, Point2Flashes(*this), {.VALIDPHASES = 46, .CHEMISTRY = 47, .APPARENTIN = 48});
+        relief::SetUpTrueComponentFlash(assign, *this, Point3Flashes(*this), {.VALIDPHASES = 49, .CHEMISTRY = 50, .APPARENTIN = 51});
+        assign(POLYMERPROP, "No", 52);
+    };
+    return relief::ReferenceFlashAssignments(
+        *this, level, source, {.triads = kFlashStatements, .energyUnits = {.GJ_TO_MJ = 18, .MJ_TO_J = 19, .KJ_TO_J = 20}}, statements);
 }
 
 void EQL_PSV_SPECVOLC::Equations(Walk& w) {
@@ -381,12 +304,11 @@ void EQL_PSV_SPECVOLC::Equations(Walk& w) {
     Pressures(w, *this, relief::MethodOptions::Of(relief::OptionMembers::Of(*this)));
     if (o.trueComps == kestrel::YesNo::Yes) TrueFlows(w, *this);
     Fit(w, *this);
-    w.Group(102);
-    relief::FlashPolymerLinks(w, *this, Point1Flashes(*this), {.ZMOM = "EQL_Eqn119", .SFLOW = "EQL_Eqn120", .SMOM = "EQL_Eqn121"},
+    relief::FlashPolymerLinks(w, 102, *this, Point1Flashes(*this), {.ZMOM = "EQL_Eqn119", .SFLOW = "EQL_Eqn120", .SMOM = "EQL_Eqn121"},
                               {.ZMOM = "EQL_Eqn128", .SFLOW = "EQL_Eqn129", .SMOM = "EQL_Eqn130"});
-    relief::FlashPolymerLinks(w, *this, Point2Flashes(*this), {.ZMOM = "EQL_Eqn122", .SFLOW = "EQL_Eqn123", .SMOM = "EQL_Eqn124"},
+    relief::FlashPolymerLinks(w, 102, *this, Point2Flashes(*this), {.ZMOM = "EQL_Eqn122", .SFLOW = "EQL_Eqn123", .SMOM = "EQL_Eqn124"},
                               {.ZMOM = "EQL_Eqn131", .SFLOW = "EQL_Eqn132", .SMOM = "EQL_Eqn133"});
-    relief::FlashPolymerLinks(w, *this, Point3Flashes(*this), {.ZMOM = "EQL_Eqn125", .SFLOW = "EQL_Eqn126", .SMOM = "EQL_Eqn127"},
+    relief::FlashPolymerLinks(w, 102, *this, Point3Flashes(*this), {.ZMOM = "EQL_Eqn125", .SFLOW = "EQL_Eqn126", .SMOM = "EQL_Eqn127"},
                               {.ZMOM = "EQL_Eqn134", .SFLOW = "EQL_Eqn135", .SMOM = "EQL_Eqn136"});
 }
 

@@ -19,6 +19,7 @@
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/parts/relief_method.h"
+#include "models/relief/psv_specvolc_lists.h"
 
 // The variables of one point of the fit.
 #define KESTREL_VOLUME_FIT_POINT_MEMBERS(ROW, P, T, V_E, LFE, LF1E, LF2E, VFE, RHOVE, RHOLE, RHOL1E, RHOL2E, BETAE) \
@@ -92,6 +93,9 @@
 
 class KESTREL_API EQL_PSV_SPECVOLC : public EQL_GENERICMODEL {
 public:
+    // List helpers (psv_specvolc_lists.h).
+    EQL_PSV_SPECVOLC_LIST_MEMBERS(KESTREL_LIST_DECLARATION)
+
     KESTREL_GENERATED(EQL_PSV_SPECVOLC)
 };
 

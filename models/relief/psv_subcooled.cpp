@@ -26,7 +26,8 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
     const relief::LiquidCompositions x = relief::LiquidCompositions::Of(*this);
     const relief::LiquidInlet inlet{.components = *ComponentList(), .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
     w.Group(1);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148430808, .first = 148431064, .second = 148431192});
+    constexpr int kLiquidCpSite = 148430808, kFirstLiquidCpSite = 148431064, kSecondLiquidCpSite = 148431192;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 2, .liquidVolume = 3, .vapourVolume = 4});
     w.Group(5);
@@ -52,9 +53,17 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
             w.Equation("EQL_Eqn17", ETA_CRIT, ETA_SAT / TEST_CONDITION * (1 - Pow(1 - 1 / ETA_SAT * TEST_CONDITION, 0.5)));
         });
     w.Group(11);
-    w.Equation("SubCriticalFluxCalculation", G2 * (1 + OMEGA * (-1.0 + ETA_SAT / ETA)),
-               Pow(P * *BAR_TO_N_M2 * (RHOL * MWL), 0.5) *
-                   Pow(2 * (1 - ETA_SAT) + 2 * (OMEGA * ETA_SAT * Ln(ETA_SAT / ETA) - (-1.0 + OMEGA) * (ETA_SAT - ETA)), 0.5));
+    // Above its saturation pressure the liquid does not flash: the drop from P to the exit, as the
+    // choked form of "EQL_Eqn14" takes the drop to P_SAT; at or below it the omega form, which meets
+    // the liquid one where the exit pressure is the saturation pressure.
+    w.If(
+        "SubCriticalLiquidFlow", ETA_SAT < ETA,
+        [&] { w.Equation("SubCriticalLiquidFlux", Sqr(G2), 2 * (RHOL * MWL * (*BAR_TO_N_M2 * (P - ETA * P)))); },
+        [&] {
+            w.Equation("SubCriticalFluxCalculation", G2 * (1 + OMEGA * (-1.0 + ETA_SAT / ETA)),
+                       Pow(P * *BAR_TO_N_M2 * (RHOL * MWL), 0.5) *
+                           Pow(2 * (1 - ETA_SAT) + 2 * (OMEGA * ETA_SAT * Ln(ETA_SAT / ETA) - (-1.0 + OMEGA) * (ETA_SAT - ETA)), 0.5));
+        });
     w.Group(12);
     w.If(
         "LimitFlowBelowCritical", ETA_CRIT < ETA,
@@ -67,8 +76,10 @@ void EQL_PSV_SUBCOOLED::Equations(Walk& w) {
             w.Equation("EQL_Eqn22", -1.0 + CRITICAL_FLOW);
         });
     w.Group(13);
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148433176, .first = 148433368, .second = 148433496});
+    constexpr int kPolymerLiquidCpSite = 148433176, kPolymerFirstLiquidCpSite = 148433368, kPolymerSecondLiquidCpSite = 148433496;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_SUBCOOLED, EQL_GENERICMODEL, "Model PSV_SUBCOOLED\tV8.0")

@@ -8,8 +8,12 @@
 // saturation pressure follows from the inlet pressure and the phase factors of the device's flash.
 // Below the transition ratio "TEST_CONDITION" = (2 OMEGA - 1) / (2 OMEGA) (high subcooling) the
 // flow chokes at the saturation pressure, GC^2 = 2 rho_l (P - P_SAT); above it at a closed-form
-// critical ratio with GC^2 = P ETA_CRIT^2 rho_l / (OMEGA ETA_SAT). The sub-critical flux "G2" is the
-// omega form of the flashing nozzle at the exit ratio "ETA"; the flux is G2 with the flag 0 while
+// critical ratio with GC^2 = P ETA_CRIT^2 rho_l / (OMEGA ETA_SAT). The sub-critical flux "G2" at
+// the exit ratio "ETA" is the all-liquid one, G2^2 = 2 rho_l (P - ETA P), while the exit pressure
+// lies above the saturation pressure (ETA_SAT < ETA: the liquid never flashes), otherwise the omega
+// form of the flashing nozzle; the two meet at ETA = ETA_SAT. Above the saturation pressure the
+// flashing form has no root at or above 0 wherever 1 + OMEGA (ETA_SAT / ETA - 1) is 0 or less (a
+// cold liquid: water at 25 C from 10 bar to the atmosphere). The flux is G2 with the flag 0 while
 // the critical ratio is below "ETA", GC with the flag 1 otherwise.
 //
 // The transition ratio is not the published one, 2 OMEGA / (1 + 2 OMEGA): the critical ratio jumps

@@ -40,14 +40,17 @@ void EQL_PSV_SW::Equations(Walk& w) {
     const relief::LiquidInlet inlet{.components = components, .T = T, .P = P, .BETA = BETA, .x = x, .cp = cp};
     const bool vapourOnly = o.phases == Phases::VaporOnly;
     w.Group(1);
-    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148420056, 1, components, T, P, Y, CP_V);
+    constexpr int kVapourCpSite = 148420056;
+    relief::HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 1, components, T, P, Y, CP_V);
     w.Group(2);
-    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148420184, 1, components, T, P, Y, CV_V);
+    constexpr int kVapourCvSite = 148420184;
+    relief::HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 1, components, T, P, Y, CV_V);
     w.Group(3);
     w.Equation("EQL_Eqn3", K, CP_V / CV_V);
     w.Group(4);
     if (vapourOnly) w.Equation("InletLiqMolarHeatCap", CP_L0_MOL, CP_V);
-    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = 148420632, .first = 148420888, .second = 148421016});
+    constexpr int kLiquidCpSite = 148420632, kFirstLiquidCpSite = 148420888, kSecondLiquidCpSite = 148421016;
+    relief::LiquidHeatCapacity(w, o, inlet, {.liquid = kLiquidCpSite, .first = kFirstLiquidCpSite, .second = kSecondLiquidCpSite});
     relief::InletVolumes(w, cp, {.V_L0 = V_L0, .V_V0 = V_V0, .RHOL = RHOL, .RHOV = RHOV, .MWL = MWL, .MWV = MWV},
                          {.massHeatCapacity = 5, .liquidVolume = 6, .vapourVolume = 7});
     w.Group(8);
@@ -111,8 +114,10 @@ void EQL_PSV_SW::Equations(Walk& w) {
     w.Group(26);
     w.Equation("AbsTemp", T0, T + *UCF12);
     w.Group(27);
-    relief::PolymerLiquidHeatCapacity(w, o, inlet, relief::PolymerAttributes::Of(*this),
-                                      {.liquid = 148424024, .first = 148424216, .second = 148424344});
+    constexpr int kPolymerLiquidCpSite = 148424024, kPolymerFirstLiquidCpSite = 148424216, kPolymerSecondLiquidCpSite = 148424344;
+    relief::PolymerLiquidHeatCapacity(
+        w, o, inlet, relief::PolymerAttributes::Of(*this),
+        {.liquid = kPolymerLiquidCpSite, .first = kPolymerFirstLiquidCpSite, .second = kPolymerSecondLiquidCpSite});
 }
 
 KESTREL_GENERATED_DEFINITIONS(EQL_PSV_SW, EQL_GENERICMODEL, "Model PSV_SW\tV8.0")

@@ -39,14 +39,7 @@
     ROW(MEMBER, ETA_SMIN, EQL_POSITIVE, "Minimum subcooling") \
     ROW(MEMBER, HL, EQL_ENTH_MOL_LIQ, nullptr) \
     ROW(MEMBER, HV, EQL_ENTH_MOL_VAP, nullptr) \
-    ROW(MEMBER, MWV, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, MWL, EQL_MOLWEIGHT, nullptr) \
-    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, nullptr) \
-    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, nullptr) \
-    ROW(MEMBER, LF, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF1, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, LF2, EQL_FRACTION, nullptr) \
-    ROW(MEMBER, VF, EQL_FRACTION, nullptr) \
+    KESTREL_RELIEF_INLET_PHASE_MEMBERS(ROW) \
     ROW(MEMBER, BETA, EQL_FRACTION, "Molar ratio of the first liquid phase to the total liquid mixture") \
     ROW(MEMBER, ETA, EQL_POSITIVE, "Pressure ratio") \
     ROW(MEMBER, ETA_CRIT, EQL_FRACTION, "Critical pressure ratio") \

@@ -24,9 +24,11 @@ int EQL_PSV_VAP::ExecuteAssignments0(int level, int source, int status) {
 void EQL_PSV_VAP::Equations(Walk& w) {
     EQL_COMPONENTLISTNAME& components = *ComponentList();
     w.Group(1);
-    HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", 148426520, 0, components, T, P, Y, CP_V);
+    constexpr int kVapourCpSite = 148426520;
+    HeatCapacityCall<EQLProc_PCP_MOL_VAP>(w, "VapHeatCapConP", kVapourCpSite, 0, components, T, P, Y, CP_V);
     w.Group(2);
-    HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", 148426648, 0, components, T, P, Y, CV_V);
+    constexpr int kVapourCvSite = 148426648;
+    HeatCapacityCall<EQLProc_PCV_MOL_VAP>(w, "VapHeatCapConV", kVapourCvSite, 0, components, T, P, Y, CV_V);
     w.Group(3);
     w.Equation("EQL_Eqn3", K, Max(1.00001, CP_V / CV_V));
     w.Group(4);

@@ -1,17 +1,14 @@
 #include "models/tee/teemixer.h"
 
 #include "frame/model/assignment_helpers.h"
-#include "frame/model/submodels.h"
 #include "models/common/polymer_sets.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
 
-using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
-using kestrel::Phases;
 using kestrel::Range;
 using kestrel::YesNo;
 using namespace kestrel::expr;
@@ -68,18 +65,10 @@ void ForwardFlowBounds(const kestrel::Assignments& assign, Mixer& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.IN_F.F.LOWER(), 0.0, 72);
     assign(m.IN_LEG.F.LOWER(), 0.0, 73);
-    if (m.IN_F.TREV.ISMATCHED().Logical()) assign(m.IN_F.TREV.SPEC(), EQL_SpecType_Fixed, 74);
-    if (m.IN_F.HREV.ISMATCHED().Logical()) assign(m.IN_F.HREV.SPEC(), EQL_SpecType_Fixed, 75);
-    if (m.IN_F.AVREV.ISMATCHED().Logical()) assign(m.IN_F.AVREV.SPEC(), EQL_SpecType_Fixed, 76);
-    for (const char* c : Each(comps))
-        if (m.IN_F.ZREV(c).ISMATCHED().Logical()) assign(m.IN_F.ZREV(c).SPEC(), EQL_SpecType_Fixed, 77);
+    kestrel::tee::FixMatchedReverseValues(assign, m.IN_F, comps, {.TREV = 74, .HREV = 75, .AVREV = 76, .ZREV = 77});
     // The leg feed's temperature is tested and fixed twice, under two numbers.
     if (m.IN_LEG.TREV.ISMATCHED().Logical()) assign(m.IN_LEG.TREV.SPEC(), EQL_SpecType_Fixed, 78);
-    if (m.IN_LEG.TREV.ISMATCHED().Logical()) assign(m.IN_LEG.TREV.SPEC(), EQL_SpecType_Fixed, 79);
-    if (m.IN_LEG.HREV.ISMATCHED().Logical()) assign(m.IN_LEG.HREV.SPEC(), EQL_SpecType_Fixed, 80);
-    if (m.IN_LEG.AVREV.ISMATCHED().Logical()) assign(m.IN_LEG.AVREV.SPEC(), EQL_SpecType_Fixed, 81);
-    for (const char* c : Each(comps))
-        if (m.IN_LEG.ZREV(c).ISMATCHED().Logical()) assign(m.IN_LEG.ZREV(c).SPEC(), EQL_SpecType_Fixed, 82);
+    kestrel::tee::FixMatchedReverseValues(assign, m.IN_LEG, comps, {.TREV = 79, .HREV = 80, .AVREV = 81, .ZREV = 82});
     assign(m.OUT_P.F.LOWER(), 0.0, 83);
     assign(m.FMASS.LOWER(), 0.0, 84);
     assign(m.FOUT.LOWER(), 0.0, 85);
@@ -126,38 +115,11 @@ void PortSets(const kestrel::Assignments& assign, Mixer& m) {
         {.polymer = {.SEGMENTS = 139, .RSET = 140, .SITES = 141, .ATTS = 142, .SEGATTS = 143, .SITEATTS = 144, .SITESEGATTS = 145},
          .CATATTS = 146,
          .CATSITEATTS = 147});
-    // Only the product's property model is told of the polymer; the leg feed's is not.
-    switch (ChoosePhases(m.VALIDPHASES)) {
-        case Phases::VaporOnly:
-            kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
-                assign(p.POLYMER, "yes", 148);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 149);
-            });
-            break;
-        case Phases::VaporLiquid:
-            kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
-                assign(p.POLYMER, "yes", 150);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 151);
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
-                assign(p.POLYMER, "yes", 152);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 153);
-            });
-            break;
-        case Phases::LiquidOnly:
-            kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
-                assign(p.POLYMER, "yes", 154);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 155);
-            });
-            break;
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
+    kestrel::tee::MainModelPolymer(assign, m,
+                                   {.PVAP = {.POLYMER = 148, .SEGMENTS = 149},
+                                    .PFLASH2 = {.POLYMER = 150, .SEGMENTS = 151},
+                                    .PFLASH3 = {.POLYMER = 152, .SEGMENTS = 153},
+                                    .PLIQ = {.POLYMER = 154, .SEGMENTS = 155}});
 }
 
 }  // namespace

@@ -97,33 +97,19 @@ void Balances(Walk& w, Mixer& m, FlowMode mode) {
 
 void MixtureProperties(Walk& w, Mixer& m, Phases phases) {
     w.Group(81);
-    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::MainStream(m),
-                                          {.mwV = "MwVeq",
-                                           .rhoV = "RhoVeq",
-                                           .mwL = "MwLeq",
-                                           .rhoL = "RhoLeq",
-                                           .rhomlL = "RhomLeq",
-                                           .rhoVL = "RhoVLeq",
-                                           .mwVL = "MwVLeq",
-                                           .rhomlVL = "RhomlVLeq",
-                                           .rhoVLL = "RhoVLLeq",
-                                           .mwVLL = "MwVLLeq",
-                                           .rhoml1VLL = "Rhoml1VLLeq",
-                                           .rhoml2VLL = "Rhoml2VLLeq"});
+    kestrel::tee::StreamMixtureProperties(
+        w, phases, kestrel::tee::MainStream(m),
+        {.vapour = {.mw = "MwVeq", .rho = "RhoVeq"},
+         .liquid = {.mw = "MwLeq", .rho = "RhoLeq", .rhoml = "RhomLeq"},
+         .vapourLiquid = {.mw = "MwVLeq", .rho = "RhoVLeq", .rhoml = "RhomlVLeq"},
+         .vapourLiquidLiquid = {.mw = "MwVLLeq", .rho = "RhoVLLeq", .rhoml1 = "Rhoml1VLLeq", .rhoml2 = "Rhoml2VLLeq"}});
     w.Group(82);
-    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::LegStream(m),
-                                          {.mwV = "MwlegV",
-                                           .rhoV = "RholegV",
-                                           .mwL = "MwlegL",
-                                           .rhoL = "RholegL",
-                                           .rhomlL = "RhomlegL",
-                                           .rhoVL = "RholegVL",
-                                           .mwVL = "MwlegVL",
-                                           .rhomlVL = "RhomllegVL",
-                                           .rhoVLL = "RholegVLL",
-                                           .mwVLL = "MwlegVLL",
-                                           .rhoml1VLL = "Rhoml1legVLL",
-                                           .rhoml2VLL = "Rhoml2legVLL"});
+    kestrel::tee::StreamMixtureProperties(
+        w, phases, kestrel::tee::LegStream(m),
+        {.vapour = {.mw = "MwlegV", .rho = "RholegV"},
+         .liquid = {.mw = "MwlegL", .rho = "RholegL", .rhoml = "RhomlegL"},
+         .vapourLiquid = {.mw = "MwlegVL", .rho = "RholegVL", .rhoml = "RhomllegVL"},
+         .vapourLiquidLiquid = {.mw = "MwlegVLL", .rho = "RholegVLL", .rhoml1 = "Rhoml1legVLL", .rhoml2 = "Rhoml2legVLL"}});
 }
 
 // ---- flows, pressures and leg hydraulics (groups 83 to 98), by the flow mode ----

@@ -1,17 +1,14 @@
 #include "models/tee/teesplitter.h"
 
 #include "frame/model/assignment_helpers.h"
-#include "frame/model/submodels.h"
 #include "models/common/polymer_sets.h"
 #include "models/tee/parts/tee_assignments.h"
 #include "models/tee/parts/tee_options.h"
 #include "models/tee/parts/tee_polymer_sets.h"
 
-using kestrel::ChoosePhases;
 using kestrel::ChooseYesNo;
 using kestrel::EqualFractions;
 using kestrel::InitialiseIndexSet;
-using kestrel::Phases;
 using kestrel::Range;
 using kestrel::YesNo;
 using namespace kestrel::expr;
@@ -65,13 +62,8 @@ void Parameters(const kestrel::Assignments& assign, Splitter& m) {
 // connection matches them, are fixed.
 void ForwardFlowBounds(const kestrel::Assignments& assign, Splitter& m) {
     if (!Not((*m.GLOBALRFLOW).Logical() && m.PDRIVEN.Logical())) return;
-    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.IN_F.F.LOWER(), 0.0, 76);
-    if (m.IN_F.TREV.ISMATCHED().Logical()) assign(m.IN_F.TREV.SPEC(), EQL_SpecType_Fixed, 77);
-    if (m.IN_F.HREV.ISMATCHED().Logical()) assign(m.IN_F.HREV.SPEC(), EQL_SpecType_Fixed, 78);
-    if (m.IN_F.AVREV.ISMATCHED().Logical()) assign(m.IN_F.AVREV.SPEC(), EQL_SpecType_Fixed, 79);
-    for (const char* c : Each(comps))
-        if (m.IN_F.ZREV(c).ISMATCHED().Logical()) assign(m.IN_F.ZREV(c).SPEC(), EQL_SpecType_Fixed, 80);
+    kestrel::tee::FixMatchedReverseValues(assign, m.IN_F, *m.ComponentList(), {.TREV = 77, .HREV = 78, .AVREV = 79, .ZREV = 80});
     for (const char* s : Strings(kestrel::tee::Products())) {
         assign(m.FMASS(s).LOWER(), 0.0, 81);
         assign(m.FOUT(s).LOWER(), 0.0, 82);
@@ -129,37 +121,11 @@ void PortSets(const kestrel::Assignments& assign, Splitter& m) {
         {.polymer = {.SEGMENTS = 141, .RSET = 142, .SITES = 143, .ATTS = 144, .SEGATTS = 145, .SITEATTS = 146, .SITESEGATTS = 147},
          .CATATTS = 148,
          .CATSITEATTS = 149});
-    switch (ChoosePhases(m.VALIDPHASES)) {
-        case Phases::VaporOnly:
-            kestrel::WithElement1(m.PVAP, m.EQL_PVAP_SET1, [&](EQL_PROPS_VAPOR& p) {
-                assign(p.POLYMER, "yes", 150);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 151);
-            });
-            break;
-        case Phases::VaporLiquid:
-            kestrel::WithElement1(m.PFLASH2, m.EQL_PFLASH2_SET1, [&](EQL_PROPS_FLASH2& p) {
-                assign(p.POLYMER, "yes", 152);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 153);
-            });
-            break;
-        case Phases::VaporLiquidLiquid:
-            kestrel::WithElement1(m.PFLASH3, m.EQL_PFLASH3_SET1, [&](EQL_PROPS_FLASH3& p) {
-                assign(p.POLYMER, "yes", 154);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 155);
-            });
-            break;
-        case Phases::LiquidOnly:
-            kestrel::WithElement1(m.PLIQ, m.EQL_PLIQ_SET1, [&](EQL_PROPS_LIQUID& p) {
-                assign(p.POLYMER, "yes", 156);
-                assign(p.SEGMENTS, m.SEGMENTS.v(), 157);
-            });
-            break;
-        case Phases::SolidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
-    }
+    kestrel::tee::MainModelPolymer(assign, m,
+                                   {.PVAP = {.POLYMER = 150, .SEGMENTS = 151},
+                                    .PFLASH2 = {.POLYMER = 152, .SEGMENTS = 153},
+                                    .PFLASH3 = {.POLYMER = 154, .SEGMENTS = 155},
+                                    .PLIQ = {.POLYMER = 156, .SEGMENTS = 157}});
 }
 
 }  // namespace

@@ -98,33 +98,19 @@ void Balances(Walk& w, Splitter& m, kestrel::tee::FlowMode mode) {
 
 void MixtureProperties(Walk& w, Splitter& m, Phases phases) {
     w.Group(82);
-    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::MainStream(m),
-                                          {.mwV = "MwVeq",
-                                           .rhoV = "RhoVeq",
-                                           .mwL = "MwLeq",
-                                           .rhoL = "RhoLeq",
-                                           .rhomlL = "RhomlLeq",
-                                           .rhoVL = "RhoVLeq",
-                                           .mwVL = "MwVLeq",
-                                           .rhomlVL = "RhomlVLeq",
-                                           .rhoVLL = "RhoVLLeq",
-                                           .mwVLL = "MwVLLeq",
-                                           .rhoml1VLL = "Rhoml1VLLeq",
-                                           .rhoml2VLL = "Rhoml2VLLeq"});
+    kestrel::tee::StreamMixtureProperties(
+        w, phases, kestrel::tee::MainStream(m),
+        {.vapour = {.mw = "MwVeq", .rho = "RhoVeq"},
+         .liquid = {.mw = "MwLeq", .rho = "RhoLeq", .rhoml = "RhomlLeq"},
+         .vapourLiquid = {.mw = "MwVLeq", .rho = "RhoVLeq", .rhoml = "RhomlVLeq"},
+         .vapourLiquidLiquid = {.mw = "MwVLLeq", .rho = "RhoVLLeq", .rhoml1 = "Rhoml1VLLeq", .rhoml2 = "Rhoml2VLLeq"}});
     w.Group(83);
-    kestrel::tee::StreamMixtureProperties(w, phases, kestrel::tee::LegStream(m),
-                                          {.mwV = "MwlegVeq",
-                                           .rhoV = "RholegVeq",
-                                           .mwL = "MwlegLeq",
-                                           .rhoL = "RholegLeq",
-                                           .rhomlL = "RhomllegLeq",
-                                           .rhoVL = "RHolegVLeq",
-                                           .mwVL = "MwlegVLeq",
-                                           .rhomlVL = "RhomllegVLeq",
-                                           .rhoVLL = "RholegVLLeq",
-                                           .mwVLL = "MwlegVLLeq",
-                                           .rhoml1VLL = "Rhoml1legVLLeq",
-                                           .rhoml2VLL = "Rhoml2legVLLeq"});
+    kestrel::tee::StreamMixtureProperties(
+        w, phases, kestrel::tee::LegStream(m),
+        {.vapour = {.mw = "MwlegVeq", .rho = "RholegVeq"},
+         .liquid = {.mw = "MwlegLeq", .rho = "RholegLeq", .rhoml = "RhomllegLeq"},
+         .vapourLiquid = {.mw = "MwlegVLeq", .rho = "RHolegVLeq", .rhoml = "RhomllegVLeq"},
+         .vapourLiquidLiquid = {.mw = "MwlegVLLeq", .rho = "RholegVLLeq", .rhoml1 = "Rhoml1legVLLeq", .rhoml2 = "Rhoml2legVLLeq"}});
 }
 
 // ---- flows, pressures and leg hydraulics (groups 84 to 107) ----

@@ -5,7 +5,8 @@
 // kinetics holders (kt::PvcKinetics), with its jacket connected: its defaults (the dynamic road, the
 // correlations, its own vessel with the level from its geometry); with two monomers, an agent, the
 // distribution on over three points and one side reaction (of no phase: no configuration names
-// them), initialising; initialising
+// them), initialising; with one side reaction whose configuration structure R1 (made as the inspector
+// makes it) names all four phases, so that the reactor passes each phase's state; initialising
 // on the rigorous properties with a standard size, a database initiator partitioned by the
 // correlation, the charge by composition, the partition method and the activity calculated; and
 // initialising with its own vessel without a level, the interaction parameter and the critical
@@ -48,6 +49,14 @@ KT_CONFIGURATIONS(pvc_reactor) {
          jacket,
          kt::PvcKinetics({{"INIT_MODE", "Yes"}, {"LEVEL_CALC", "No"}, {"FLORYCHI", "Fixed"}, {"PHICRIT", "Fixed"}})},
     };
+    kt::Configuration everyPhase{
+        "PVC",
+        "a side reaction in every phase, jacket connected",
+        {"VCM", "B"},
+        jacket,
+        kt::PvcKinetics({{"NSIDERXNS", "1"}, {"SIDERXN(1)", "R1"}, {"R1.PHASES", "{Vapor, Liquid, Liquid1, Liquid2}"}})};
+    everyPhase.structures = {{"R1", "QOBRXNCFG"}};  // the configuration the side reaction names, beside the reactor
+    rows.insert(rows.begin() + 2, everyPhase);
     for (auto& row : rows) {
         row.listOptions = kt::PvcReactorListOptions();
         row.componentLists = kt::PvcReactorLists(row.components);

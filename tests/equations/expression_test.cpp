@@ -294,5 +294,46 @@ TEST_F(Values, TiesTakeTheirGroupAndNameAtTheCallAndRunOverTheComponents) {
     EXPECT_EQ(residuals, (std::vector<double>{1.5 - 2.0, 0.3 + 0.25, 0.6 + 0.25, 0.6 + 0.25, 0.3 - 3.0 * 0.3, 0.6 - 3.0 * 0.6}));
 }
 
+// A run gives its group once and each of its ties names only its equation. A tie over two or three
+// keys runs over each key's first set as far as its second holds it, in the first's order, a later
+// key within the earlier ones: one key given twice runs in full within itself.
+TEST_F(Values, ARunGivesItsGroupOnceAndATieOverKeysRunsOverWhatEachKeysSetsShare) {
+    TestModel& t = *m;
+    ZQValue cba = ZQValue::StringSetOf({"C", "B", "A"}), ab = ZQValue::StringSetOf({"A", "B"});
+    ZQValue abc = ZQValue::StringSetOf({"A", "B", "C"}), cb = ZQValue::StringSetOf({"C", "B"});
+    const auto weight = [](const char* k) { return k[0] == 'A' ? 1.0 : k[0] == 'B' ? 10.0 : 100.0; };
+    const auto y = [&](auto&&...) -> auto& { return t.Y; };
+    const auto pair = [&](const char* i, const char* j) { return t.ZC(i) + weight(j); };
+    const auto triple = [&](const char* i, const char* j, const char* k) { return t.ZC(i) + (weight(j) + 1000.0 * weight(k)); };
+    Build([&](Walk& w) {
+        const auto run = Tie(w, t, t).Run(4);
+        run("EQL_Eqn4", t.X, t.Z);
+        run.Each("EQL_Eqn5", t.ZC, y);
+        const Tie tie(w, t, t);
+        const auto ba = Key(cba, ab);                              // B, A
+        tie.Each(6, "EQL_Eqn6", ba, Key(abc, cb), pair, y);        // (B, A) x (B, C)
+        tie.Each(8, "EQL_Eqn8", ba, ba, Key(cb, abc), triple, y);  // (B, A) x (B, A) x (C, B)
+    });
+    EXPECT_TRUE(Findings().empty()) << Join(Findings());
+    eqx::EquationSet set(*m);
+    std::vector<std::pair<std::string, int>> groups;
+    for (const auto& e : set.Equations()) groups.emplace_back(e.name, e.group);
+    std::vector<std::pair<std::string, int>> expected = {{"EQL_Eqn4", 4}, {"EQL_Eqn5", 4}, {"EQL_Eqn5", 4}};
+    expected.insert(expected.end(), 4, {"EQL_Eqn6", 6});
+    expected.insert(expected.end(), 8, {"EQL_Eqn8", 8});
+    EXPECT_EQ(groups, expected);
+    const double zb = 0.6, za = 0.3, yv = -0.25;
+    std::vector<double> want = {1.5 - 2.0, za - yv, zb - yv};
+    for (double zi : {zb, za})
+        for (double wj : {10.0, 100.0}) want.push_back(zi + wj - yv);
+    for (double zi : {zb, za})
+        for (double wj : {10.0, 1.0})
+            for (double wk : {100.0, 10.0}) want.push_back(zi + (wj + 1000.0 * wk) - yv);
+    std::vector<double> residuals;
+    for (const auto& r : eqx::Residuals(set)) residuals.push_back(r.value);
+    ASSERT_EQ(residuals.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_DOUBLE_EQ(residuals[i], want[i]) << i;
+}
+
 }  // namespace expression_test
 }  // namespace eqt

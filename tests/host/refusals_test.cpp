@@ -3,6 +3,7 @@
 // reading of a real as an integer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -154,7 +155,27 @@ TEST(ValidLists, AnOptionRefusesAValueOutsideTheListOfItsTypeBeforeItsValidAttri
     EXPECT_EQ(text.Assign(&bogus), EQL_Assign_Ok);
 }
 
-TEST(Names, ComponentAndStreamNamesThatPathsCannotAddressAreRefusedWhenGiven) {
+// A value outside an option's list is refused with the list, or with its first values and the number
+// of the others when it is long.
+TEST_F(Probe, AValueOutsideTheValidListIsRefusedWithTheList) {
+    EXPECT_EQ(Refusal("M1.MODE", "Perhaps"), "value \"Perhaps\" is not one of the valid values of \"M1.MODE\" (\"Yes\", \"No\")");
+    std::vector<std::string> many;
+    for (int i = 1; i <= 60; ++i) many.push_back("Method number " + std::to_string(i));
+    EQL_Value list(ZQValue::StringSetOf(many), eqx::kUserSource);
+    ASSERT_EQ(m->MODE.VALID().Assign(&list), EQL_Assign_Ok);
+    const std::string got = Refusal("M1.MODE", "Perhaps");
+    EXPECT_EQ(got.rfind("value \"Perhaps\" is not one of the valid values of \"M1.MODE\" (\"Method number 1\", \"Method number 2\", ", 0), 0u)
+        << got;
+    EXPECT_LT(got.size(), 260u) << got;
+    const size_t more = got.find(" and ");
+    ASSERT_NE(more, std::string::npos) << got;
+    // The values shown and the number of the others make the whole list.
+    const int shown = static_cast<int>(std::count(got.begin(), got.begin() + static_cast<long>(more), ','));
+    EXPECT_EQ(got.substr(more), " and " + std::to_string(60 - shown - 1) + " more)");
+    EXPECT_EQ(Refusal("M1.MODE", "Method number 60"), "(accepted)");
+}
+
+TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhenGiven) {
     struct Case {
         const char* name;
         const char* why;
@@ -187,6 +208,22 @@ TEST(Names, ComponentAndStreamNamesThatPathsCannotAddressAreRefusedWhenGiven) {
             EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
         }
         EXPECT_EQ(static_cast<kt::ProbeModel&>(fs.Object("M1")).IN_F.PortCount(), 0);
+        // A global structure so named is refused by both ways of naming one, and the flowsheet takes
+        // nothing over.
+        EQL_Type* structure = kt::FactoryOf("FRGLOBAL")();
+        auto& model = dynamic_cast<EQL_ModelType&>(*structure);
+        for (const bool adopt : {true, false}) {
+            try {
+                adopt ? (void)fs.AdoptStructure(&model, c.name) : fs.AddStructure(c.name, &model);
+                ADD_FAILURE() << "structure " << c.name << " accepted";
+            } catch (const EQL_HostError& e) {
+                EXPECT_NE(std::string(e.what()).find("structure name"), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(fs.FindStructure(c.name), nullptr);
+        EXPECT_EQ(fs.Objects().size(), 1u);
+        structure->Release();
     }
     // Names with inner spaces, signs and letters of any script are addressable.
     eqx::Flowsheet fs;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Lathe51/Lathe51.h"
+#include "build.h"
 #include "eqxexp/conformance.h"
 #include "eqxexp/equations.h"
 #include "eqxexp/evaluation.h"
@@ -181,10 +182,17 @@ struct Built {
         return *this;
     }
     // A global structure of the type beside the object, named `name`: a top-level object that runs
-    // its phases before the object's, and that the object's references name.
+    // its phases before the object's, and that the object's references name. Made as the inspector
+    // makes it: by the library's factory, or, for a type the library has none for, as the base
+    // library's structure of that name.
     Built& Structure(const std::string& name, const std::string& type) {
-        auto* made = dynamic_cast<EQL_ModelType*>(Made(type, name));
-        if (made == nullptr) throw EQL_HostError("'" + name + "': a " + type + " is no global structure");
+        EQL_Type* object = FactoryOf(type) != nullptr ? Made(type, name) : inspect::BaseLibraryStructure(type);
+        if (object == nullptr) throw EQL_HostError("'" + name + "': neither the library nor the base library makes a " + type);
+        auto* made = dynamic_cast<EQL_ModelType*>(object);
+        if (made == nullptr) {
+            object->Release();
+            throw EQL_HostError("'" + name + "': a " + type + " is no global structure");
+        }
         try {
             fs.AdoptStructure(made, name);
         } catch (...) {

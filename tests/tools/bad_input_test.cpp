@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <new>
+#include <ostream>
 #include <string>
 
+#include "errors.h"
+#include "report.h"
 #include "support/tool_run.h"
 #include "text.h"
 
@@ -31,14 +36,13 @@ std::string ReadAll(FILE* f) {
     return text;
 }
 
-// Runs the inspector with `args` (words of the POSIX shell); the error stream is kept apart from the
-// report.
-
-Result Inspect(const std::string& args) {
+// Runs the inspector with `args` (words of the POSIX shell), with at most `memoryKiB` of address
+// space when it is not 0; the error stream is kept apart from the report.
+Result Inspect(const std::string& args, long memoryKiB = 0) {
     Result r;
     const std::string errFile = kt::OwnFile("inspect_bad_input.err");
-    std::string command = KESTREL_INSPECT_PATH;
-    command.append(" ").append(args).append(" 2>").append(errFile);
+    std::string command = memoryKiB > 0 ? "ulimit -v " + std::to_string(memoryKiB) + "; " : "";
+    command.append(KESTREL_INSPECT_PATH).append(" ").append(args).append(" 2>").append(errFile);
     const auto start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -210,6 +214,103 @@ TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue
     ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={-1,0,1,2}'", "'B1.NRANGE' holds -1, below 0: ");
 }
 
+// The suspension PVC reactor over VCM, A and B, with what its equations read (its lists, the
+// attributes and segments of its polymer, vinyl chloride as the first monomer with termination by
+// combination in both phases' kinetics): it builds, and each case adds one value to it.
+const std::string kPvc =
+    "PVC --components VCM,A,B --component-list Polymer=VCM,A,B --component-list Water=VCM,A,B --component-list DryPol=VCM,A,B "
+    "--component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB --set 'MONOMER(1)=VCM' "
+    "--set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
+// The plug-flow polymer kinetics holders with their rates from a procedure, which reads neither
+// structure reference.
+const std::string kPlugByProcedure = "POLPLUG --set POLMETHOD=Procedure --set 'ATTS={ZMOM}'";
+const std::string kPlugPdeByProcedure = "POLPLUGPDE --set POLMETHOD=Procedure --set 'SITES={1}' --set 'SITEATTS={SZMOM}'";
+
+// Values no model can mean, names no path reaches and references to nothing: each is refused in one
+// line naming the property, the structure or the reference, and its value.
+TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRefused) {
+    const struct {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        // The points of the performance curves, a count.
+        {"PUMPPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
+        {"COMPRPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve"},
+        // A real parameter outside the bounds of its type, below and above.
+        {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
+        {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
+        // Structure names that no property path can address, as component names are refused.
+        {"POWERLAW --structure 'S(1)=FRGLOBAL'", "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot"},
+        {"POWERLAW --structure 'S)=FRGLOBAL'", "structure name \"S)\" holds ')'"},
+        {"POWERLAW --structure 'S.1=FRGLOBAL'", "structure name \"S.1\" holds '.'"},
+        {"POWERLAW --structure 'S,1=FRGLOBAL'", "structure name \"S,1\" holds ','"},
+        {"POWERLAW --structure \"S'1=FRGLOBAL\"", "structure name \"S'1\" holds '''"},
+        {"POWERLAW --structure 'S\"1=FRGLOBAL'", "structure name \"S\"1\" holds '\"'"},
+        // A reference that names no structure of its type, whichever method the holder uses.
+        {kPlugByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
+        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENFR=Z1", "global structure 'Z1' is not of the type 'B1.OPENFR' refers to"},
+        {kPlugByProcedure + " --set OPENFR=B1", "global structure 'B1' named by 'B1.OPENFR' does not exist"},
+        {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENZN=F1", "global structure 'F1' is not of the type 'B1.OPENZN' refers to"},
+        {kPlugPdeByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
+        {kPlugPdeByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1", "global structure 'F1' is not of the type 'B1.OPENFR' refers to"},
+        {kPlugPdeByProcedure + " --set OPENZN=B1", "global structure 'B1' named by 'B1.OPENZN' does not exist"},
+        // A flow scheme the log-mean law's routine does not know, while that law is in force.
+        {"REACTORBASE --set HEATOPT=LMTD --set LMTDSPEC=bogus",
+         "LMTDSPEC=bogus: 'B1.LMTDSPEC' is \"bogus\", not one of \"Countercurrent\", \"Cocurrent\": the flow scheme of the log-mean"},
+        {"REACTORBASE2 --set HEATOPT=LMTD --set LMTDSPEC=Parallel", "'B1.LMTDSPEC' is \"Parallel\", not one of \"Countercurrent\", \"Cocurrent\""},
+        // Counts and stage numbers below the least they can mean.
+        {"REBOILERZUK --set NSTAGE=-1", "NSTAGE=-1: 'B1.NSTAGE' is -1, below 1: a column has at least 1 stage (NSTAGE)"},
+        {"REBOILERZUK --set NSTAGE=0", "'B1.NSTAGE' is 0, below 1: "},
+        {"STRIPPER --set LIQRETURNSTAGE=-1", "LIQRETURNSTAGE=-1: 'B1.LIQRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top"},
+        {"STRIPPER --set OVHDRETURNSTAGE=-1", "'B1.OVHDRETURNSTAGE' is -1, below 0: a return stage"},
+        {"REACTORBASE2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
+        // Counts of the PVC reactor and of a structure, named below 0 and above what a set holds.
+        {kPvc + " --set NSIDERXNS=-1", "'B1.NSIDERXNS' is -1, below 0: the number of side reactions"},
+        {kPvc + " --set NSIDERXNS=2147483647", "'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds"},
+        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
+        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=2147483647", "'NPOINTS' is 2147483647, above 16777216, the most elements a set"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=2147483647",
+         "'FR1.NINI' is 2147483647, above 16777216, the most elements a set of the host holds: the number of initiators"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=-1", "'FR1.NINI' is -1, below 0: the number of initiators"},
+        {"ZIEGLERNATTA4 --structure ZN1=ZNGLOBAL --set ZN=ZN1 --set ZN1.NMON=2147483647", "'ZN1.NMON' is 2147483647, above 16777216"},
+        // An option outside its valid list is told the list.
+        {"PSV_BASE --set FLOW_CALC=Nonsense",
+         "value \"Nonsense\" is not one of the valid values of \"B1.FLOW_CALC\" (\"Compressible Fluid\", \"Diener\", \"Henry-Fauske Frozen\", "
+         "\"Ideal HEM (DIERS)\", \"Ideal HEM (Simpson)\", \"Incompressible Fluid\", \"Leung-Grolmes\", \"Schmidt-Westphal\")"},
+        {"REACTORBASE --set HEATOPT=Bogus", "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\" (\"Adiabatic\", \"Constant Duty\","},
+    };
+    for (const auto& c : cases) ExpectRefused(c.args, c.message);
+}
+
+// The values next to those refused above that the models take: the least of each count, a stage code
+// or number of which the model knows no bound, a dummy no equation reads, a flow scheme in another
+// case, and a scheme no law in force reads.
+TEST(InspectorBadInput, TheValuesBesideThoseRefusedBuild) {
+    const struct {
+        std::string args;
+        std::string shows;
+    } cases[] = {
+        {"PUMPPERFCURVE --set NPOINT=0", "NPOINT = 0 "},
+        {"COMPRPERFCURVE --set NPOINT=0", "NPOINT = 0 "},
+        {"STAGE --set STAGETYPE=99", "STAGETYPE = 99 "},
+        {"STRIPPER --set OVHDRETURNSTAGE=99 --set LIQRETURNSTAGE=0", "OVHDRETURNSTAGE = 99 "},
+        {"REBOILERZUK --set NSTAGE=1", "NSTAGE = 1 "},
+        {"REFLUXDRUM --set ONEDUM=-7", "ONEDUM = -7 "},
+        {"REACTORBASE2 --set NS=0", "NS = 0 "},
+        {"REACTORBASE --set HEATOPT=LMTD --set LMTDSPEC=cocurrent", "LMTDSPEC = \"cocurrent\""},
+        {"REACTORBASE --set LMTDSPEC=bogus", "LMTDSPEC = \"bogus\""},
+        {kPvc + " --set NSIDERXNS=0 --set DISTRIBUTION=On --set NPOINTS=0", "NSIDERXNS = 0 "},
+        {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1", "OPENFR = \"F1\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Result r = Inspect(c.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find(c.shows), std::string::npos);
+    }
+}
+
 // The same sizes at the largest value the models allow or, where a model sets no bound, at a large
 // one the host holds (a set holds 2^24 elements, an array 2^19): each builds, and its report shows the
 // last element the size makes.
@@ -234,6 +335,62 @@ TEST(InspectorBadInput, EverySizeAtALargeValidValueBuilds) {
         EXPECT_NE(r.out.find(c.shows), std::string::npos);
         EXPECT_LT(r.seconds, 30.0);
     }
+}
+
+// A report is written whole or not at all. Under a limit of the address space that lets the build
+// through and not the report's growth (a string stream fails where its room cannot grow, without an
+// exception), the inspector says so in one line with status 2 and writes nothing; under a larger one
+// it writes the whole report. (The sanitizers reserve more address space than any such limit.)
+TEST(InspectorBadInput, AReportThatMemoryCutsShortIsNotWrittenAndEndsInStatusTwo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a limit of the address space stops the address sanitizer itself";
+#endif
+    const std::string args = "ZVENNA_COOLANT --set CTYPE=Counter-Cool --set NPTS=1000 --json";
+    const Result whole = Inspect(args);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_GT(whole.out.size(), 8u << 20);
+    int cutShort = 0, written = 0;
+    for (long limit = 30000; limit <= 130000; limit += 10000) {
+        SCOPED_TRACE("ulimit -v " + std::to_string(limit));
+        const Result r = Inspect(args, limit);
+        if (r.status == 0) {
+            ++written;
+            EXPECT_EQ(r.out.size(), whole.out.size()) << "a report cut short with status 0";
+            EXPECT_TRUE(r.out == whole.out);
+            EXPECT_EQ(r.err, "");
+            continue;
+        }
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "") << "a part of the report was written";
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("out of memory"), std::string::npos) << r.err;
+        if (r.err == "kestrel-inspect: the report of B1, a ZVENNA_COOLANT, could not be written: out of memory\n") ++cutShort;
+    }
+    EXPECT_GT(cutShort, 0) << "no limit stopped the report's growth alone";
+    EXPECT_GT(written, 0) << "no limit let the report through";
+}
+
+// The same check where the writing of the report is given a stream that fails as a string stream
+// does when its room cannot grow.
+TEST(InspectorBadInput, AReportWhoseStreamFailsIsAnErrorAndNoText) {
+    const std::string failure = "the report of B1, a STAGE, could not be written";
+    EXPECT_EQ(inspect::WholeReport([](std::ostream& out) { out << "Model STAGE V8.0 as B1\n"; }, failure), "Model STAGE V8.0 as B1\n");
+    const auto cutShort = [](std::ostream& out) {
+        out << "{\"type\": \"STA";
+        out.setstate(std::ios::badbit);
+        out << "GE\"}\n";
+    };
+    try {
+        const std::string text = inspect::WholeReport(cutShort, failure);
+        ADD_FAILURE() << "a report cut short was taken: " << text;
+    } catch (const inspect::OutOfMemory& e) {
+        EXPECT_EQ(std::string(e.what()), failure + ": out of memory");
+    }
+    const auto runsOut = [](std::ostream& out) {
+        out << "Model STAGE";
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(inspect::WholeReport(runsOut, failure), inspect::OutOfMemory);
 }
 
 TEST(InspectorBadInput, ValidTextOfAnyScriptGoesIntoTheJsonReportAsIt) {

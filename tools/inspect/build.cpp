@@ -4,9 +4,17 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Lathe51/Lathe51.h"
 #include "text.h"
 
 namespace inspect {
+
+EQL_Type* BaseLibraryStructure(const std::string& name) {
+    if (Upper(name) != "QOBRXNCFG") return nullptr;
+    auto* made = new EQL_QOBRXNCFG(true);
+    made->AddRef();
+    return made;
+}
 
 namespace {
 
@@ -31,7 +39,12 @@ std::vector<std::string> WithNamedExternals(const std::vector<std::string>& stan
 void MakeStructures(eqx::Flowsheet& fs, const Options& o, const Library& lib) {
     for (const auto& [name, structureType] : o.structures) {
         const std::string where = "--structure " + name + "=" + structureType;
-        EQL_Type* made = lib.make(structureType);
+        EQL_Type* made = nullptr;
+        try {
+            made = lib.make(structureType);
+        } catch (const OutOfMemory&) {
+            throw OutOfMemory(where + ": '" + name + "', a " + Upper(structureType) + ", could not be made");
+        }
         if (made == nullptr)
             throw std::runtime_error(where + ": unknown type " + structureType + " (kestrel-inspect --list shows the types)");
         auto* structure = dynamic_cast<EQL_ModelType*>(made);
@@ -62,7 +75,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
     for (const auto& c : o.componentOptions) fs->SetComponentListOption(c.list, c.option, ZQValue::StringSetOf(c.values));
     fs->RegisterFactory(type, lib.factory);
     EQL_Type* made = lib.factory();
-    if (made == nullptr) throw std::runtime_error("'" + kObject + "': the factory of " + type + " returned nothing");
+    if (made == nullptr) throw OutOfMemory("'" + kObject + "', a " + type + ", could not be made");
     try {
         std::vector<ExternalChoice> chosen;
         for (const auto& [external, chosenType] : o.externals) chosen.push_back({external, chosenType});
@@ -143,6 +156,12 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
 }
 
 }  // namespace
+
+EQL_Type* Made(Factory factory, const std::string& typeName) {
+    EQL_Type* made = factory();
+    if (made == nullptr) throw OutOfMemory("a " + Upper(typeName) + " could not be made");
+    return made;
+}
 
 std::string ValuePath(const Options& o, const std::string& path) {
     const std::string first = Upper(path.substr(0, path.find_first_of(".(")));

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "eqxexp/flowsheet.h"
+#include "errors.h"
 #include "options.h"
 #include "standins.h"
 
@@ -17,17 +17,22 @@ inline const std::string kObject = "B1";
 
 using Factory = EQL_Type* (*)();
 
-// The library as the build uses it: the factory of the type built, and of any type by name.
+// A global structure of the base library, which the library has no factory for (the reaction
+// configuration QOBRXNCFG of the PVC reactor's side reactions), holding one reference as a factory's
+// product does; null for any other name.
+EQL_Type* BaseLibraryStructure(const std::string& name);
+
+// The library as the build uses it: the factory of the type built, and of any type by name. A
+// factory gives null only when its allocation fails: the build reports that as memory running out,
+// naming the object.
 struct Library {
     Factory factory = nullptr;
     TypeMaker make;
 };
 
-// An error of a value the user gave: its message names the value's path.
-class ValueError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// What `factory` makes of the type `typeName`: a new reference, as a TypeMaker gives it; an
+// OutOfMemory naming the type when it gives nothing.
+EQL_Type* Made(Factory factory, const std::string& typeName);
 
 // The flowsheet of one object "B1" of the type, its connections and the first `count` of the user's
 // values (o.values), with its equations when `equations`. The user's values outrank the model's own.

@@ -10,12 +10,10 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Lathe51/Lathe51.h"
 #include "build.h"
 #include "eqxexp/flowsheet.h"
 #include "exports.h"
@@ -25,16 +23,6 @@
 #include "text.h"
 
 namespace {
-
-// A global structure of the base library, which the library has no factory for (the reaction
-// configuration QOBRXNCFG of the PVC reactor's side reactions), holding one reference as a factory's
-// product does; null for any other name.
-EQL_Type* BaseLibraryStructure(const std::string& name) {
-    if (inspect::Upper(name) != "QOBRXNCFG") return nullptr;
-    auto* made = new EQL_QOBRXNCFG(true);
-    made->AddRef();
-    return made;
-}
 
 std::string DefaultLibrary() {
     char self[PATH_MAX];
@@ -75,6 +63,7 @@ using inspect::Build;
 using inspect::Factory;
 using inspect::kObject;
 using inspect::Library;
+using inspect::OutOfMemory;
 using inspect::Upper;
 using inspect::ValueError;
 
@@ -124,10 +113,6 @@ const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options
     return &o.values[bad - 1];
 }
 
-// The one wording of memory running out, wherever it does: what could not be done, then "out of
-// memory" (as the host words its own).
-std::runtime_error OutOfMemory(const std::string& what) { return std::runtime_error(what + ": out of memory"); }
-
 void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std::string& type, std::ostream& report);
 
 int Run(inspect::Options o) {
@@ -151,13 +136,15 @@ int Run(inspect::Options o) {
     if (lib.factory == nullptr) throw std::runtime_error("unknown type " + o.type + " (kestrel-inspect --list shows the types)");
     lib.make = [handle](const std::string& name) -> EQL_Type* {
         auto make = reinterpret_cast<Factory>(dlsym(handle, (Upper(name) + "Factory").c_str()));
-        return make ? make() : BaseLibraryStructure(name);
+        return make == nullptr ? inspect::BaseLibraryStructure(name) : inspect::Made(make, name);
     };
 
     std::unique_ptr<eqx::Flowsheet> fs;
     try {
         fs = Build(o, type, lib, o.values.size(), true);
     } catch (const ValueError&) {
+        throw;
+    } catch (const OutOfMemory&) {
         throw;
     } catch (const std::bad_alloc&) {
         // Building again to find the value that brought it about would run out of memory again.
@@ -170,13 +157,9 @@ int Run(inspect::Options o) {
     }
 
     // The report is written out only when it is whole.
-    std::ostringstream report;
-    try {
-        WriteReport(o, *fs, type, report);
-    } catch (const std::bad_alloc&) {
-        throw OutOfMemory("the report of " + kObject + ", a " + type + ", could not be written");
-    }
-    std::cout << report.view();
+    const std::string report = inspect::WholeReport([&](std::ostream& out) { WriteReport(o, *fs, type, out); },
+                                                    "the report of " + kObject + ", a " + type + ", could not be written");
+    std::cout << report;
     std::cout.flush();
     if (!std::cout) throw std::runtime_error("cannot write the report");
     return 0;

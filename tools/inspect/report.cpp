@@ -16,6 +16,7 @@
 #include "eqxexp/evaluation.h"
 #include "eqxexp/printing.h"
 #include "eqxexp/procedure.h"
+#include "errors.h"
 #include "text.h"
 
 namespace inspect {
@@ -663,6 +664,17 @@ void WriteJson(std::ostream& out, const ReportInput& in) {
     size_t next = 0;
     JsonObject(out, in, objects, next, "");
     out << "\n";
+}
+
+std::string WholeReport(const std::function<void(std::ostream&)>& write, const std::string& failure) {
+    std::ostringstream report;
+    try {
+        write(report);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory(failure);
+    }
+    if (!report) throw OutOfMemory(failure);
+    return std::move(report).str();
 }
 
 }  // namespace inspect

@@ -4,6 +4,7 @@
 // they pass, and a summary, as text or JSON.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,5 +36,11 @@ std::vector<EQL_ModelType*> ReportedObjects(const ReportInput& in);
 
 void WriteText(std::ostream& out, const ReportInput& in);
 void WriteJson(std::ostream& out, const ReportInput& in);
+
+// The report that `write` makes, held in memory until it is whole. A string stream whose room cannot
+// grow ends where it stood, without an exception, and fails: a report cut short so, like one whose
+// writing ran out of memory, is an OutOfMemory (errors.h) of `failure` ("the report of B1, a STAGE,
+// could not be written").
+std::string WholeReport(const std::function<void(std::ostream&)>& write, const std::string& failure);
 
 }  // namespace inspect

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "errors.h"
 #include "text.h"
 
 namespace inspect {
@@ -58,7 +59,12 @@ std::string Where(const ExternalChoice& c) { return "--external " + c.external +
 // neither can (a port type).
 EQL_Type* ModelStandIn(const ExternalRef& e, const std::string& declaredName, const ExternalChoice* choice, const TypeMaker& make) {
     const std::string type = choice && !choice->type.empty() ? choice->type : declaredName;
-    EQL_Type* made = make(type);
+    EQL_Type* made = nullptr;
+    try {
+        made = make(type);
+    } catch (const OutOfMemory&) {
+        throw OutOfMemory("the stand-in '" + e.name + "', a " + Upper(type) + ", could not be made");
+    }
     if (made == nullptr && type == declaredName) {
         made = e.holder->NewOfDeclaredType();
         if (made != nullptr) made->AddRef();  // the reference a factory returns with what it makes

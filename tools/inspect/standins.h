@@ -17,7 +17,8 @@
 namespace inspect {
 
 // Makes an object of a type of the library by its name ("DOMAINREV"): a new reference, or null when
-// the library has no such type.
+// the library has no such type; an OutOfMemory (errors.h) when the type's factory gives nothing, as a
+// factory does only when its allocation fails.
 using TypeMaker = std::function<EQL_Type*(const std::string& typeName)>;
 
 // One external reference of an object, as registered.

@@ -304,6 +304,7 @@ EQL_Containable* Flowsheet::FindGlobal(const std::string& name) const {
 
 void Flowsheet::AddStructure(const std::string& name, EQL_ModelType* structure) {
     if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
+    RequireAddressableName(name.c_str(), "structure");
     for (const auto& s : structures_)
         if (SameCI(s.first, name)) throw EQL_HostError("the flowsheet already has a global structure named " + name);
     structures_.emplace_back(name, structure);
@@ -313,6 +314,7 @@ EQL_ModelType& Flowsheet::AdoptStructure(EQL_ModelType* structure, const std::st
     if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
     if (!structure->IsStructureType())
         throw EQL_HostError("'" + name + "', a " + structure->EQL_DefaultDESCRIPTION() + ", is no global structure");
+    RequireAddressableName(name.c_str(), "structure");
     if (FindStructure(name) != nullptr) throw EQL_HostError("the flowsheet already has a global structure named " + name);
     structures_.reserve(structures_.size() + 1);
     Adopt(structure, name);
@@ -700,6 +702,28 @@ namespace {
 // The text of a value as a user writes it after "=".
 std::string AsWritten(const ZQValue& value) { return value.ValueType() == ZQValue::VT_String ? value.String() : value.ToText(); }
 
+// The valid values of `target`, as a refusal lists them after its path: " (\"A\", \"B\")", a long list
+// cut after about a line, with the number of those left out; nothing when it has no list.
+std::string ValidValuesNote(const EQL_VarParamProp& target) {
+    const auto* parameter = dynamic_cast<const EQL_VarParam*>(&target);
+    const ZQValue* valid = parameter != nullptr ? parameter->ValidList() : nullptr;
+    if (valid == nullptr || valid->SetSize() == 0) return {};
+    constexpr size_t kWidth = 160;
+    const bool texts = valid->ValueType() == ZQValue::VT_StringSet;
+    const int count = valid->SetSize();
+    std::string listed;
+    int shown = 0;
+    for (; shown < count; ++shown) {
+        std::string item = texts ? std::string(valid->String(shown)) : std::to_string(valid->Integer(shown));
+        if (item.size() > kWidth) item = item.substr(0, kWidth) + "...";
+        if (texts) item = "\"" + item + "\"";
+        if (shown > 0 && listed.size() + item.size() > kWidth) break;
+        listed += (shown > 0 ? ", " : "") + item;
+    }
+    if (shown < count) listed += " and " + std::to_string(count - shown) + " more";
+    return " (" + listed + ")";
+}
+
 // A value given to a whole array is refused: its elements take values one by one. The message shows
 // how to name one, by the path after the top object's name, as paths relative to an object take it.
 [[noreturn]] void RefuseArrayValue(const std::string& path, EQL_ArrayBase& array, const ZQValue& value) {
@@ -751,7 +775,18 @@ void Flowsheet::SetValueOf(const std::string& path, const ZQValue& value) {
                     throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is below its lowest valid value " +
                                         std::to_string(lower));
             }
-            throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"");
+            if (auto* real = dynamic_cast<EQL_REALPARAMETER*>(target)) {
+                double lower, upper;
+                const double given = value.Real();
+                if (real->LowerBound(lower) && given < lower)
+                    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is below its lowest valid value " +
+                                        ZQValue(lower).ToText());
+                if (real->UpperBound(upper) && given > upper)
+                    throw EQL_HostError("value " + value.ToText() + " for \"" + path + "\" is above its highest valid value " +
+                                        ZQValue(upper).ToText());
+            }
+            throw EQL_HostError("value " + value.ToText() + " is not one of the valid values of \"" + path + "\"" +
+                                ValidValuesNote(*target));
     }
 }
 

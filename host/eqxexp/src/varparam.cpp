@@ -292,6 +292,12 @@ void EQL_VarParam::InitializeSystemAttributes() {
         if (EQL_VarParamAttribute* made = FindAttribute("VALID")) made->SetDefault(valid->Value());
 }
 
+const ZQValue* EQL_VarParam::ValidList() const {
+    if (auto* valid = FindAttribute("VALID")) return &valid->v();
+    const EQL_Value* typeList = EQL_DefaultVALID();
+    return typeList ? &typeList->Value() : nullptr;
+}
+
 // ---- parameters ----
 
 EQL_INTEGERPARAMETER::EQL_INTEGERPARAMETER(bool init) {
@@ -310,17 +316,8 @@ bool EQL_INTEGERPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     stored = ZQValue(static_cast<int>(d));
     return true;
 }
-namespace {
-// The list of valid values a parameter holds: its VALID attribute, or, before that attribute is made,
-// the list its type gives. Null when there is none.
-const ZQValue* ValidList(const EQL_VarParam& p, const EQL_Value* typeList) {
-    if (auto* valid = p.FindAttribute("VALID")) return &valid->v();
-    return typeList ? &typeList->Value() : nullptr;
-}
-}  // namespace
-
 EQL_AssignStatus EQL_INTEGERPARAMETER::Validate(const ZQValue& stored) const {
-    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+    if (const ZQValue* valid = ValidList())
         if (valid->SetSize() > 0 && !(*valid >= stored.Integer())) return EQL_Assign_NotValid;
     int lower;
     if (LowerBound(lower) && stored.Integer() < lower) return EQL_Assign_NotValid;
@@ -374,10 +371,19 @@ const ZQValue* RealBound(const EQL_VarParam& p, const char* name, const EQL_Valu
 }
 }  // namespace
 EQL_AssignStatus EQL_REALPARAMETER::Validate(const ZQValue& stored) const {
-    const ZQValue* lower = RealBound(*this, "LOWER", EQL_DefaultLOWER());
-    const ZQValue* upper = RealBound(*this, "UPPER", EQL_DefaultUPPER());
-    if ((lower && stored.Real() < lower->Real()) || (upper && stored.Real() > upper->Real())) return EQL_Assign_NotValid;
+    double lower, upper;
+    if ((LowerBound(lower) && stored.Real() < lower) || (UpperBound(upper) && stored.Real() > upper)) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
+}
+bool EQL_REALPARAMETER::LowerBound(double& lower) const {
+    const ZQValue* bound = RealBound(*this, "LOWER", EQL_DefaultLOWER());
+    if (bound) lower = bound->Real();
+    return bound != nullptr;
+}
+bool EQL_REALPARAMETER::UpperBound(double& upper) const {
+    const ZQValue* bound = RealBound(*this, "UPPER", EQL_DefaultUPPER());
+    if (bound) upper = bound->Real();
+    return bound != nullptr;
 }
 EQL_Containable* EQL_REALPARAMETER::FindProperty(const char* name) {
     if (name != nullptr) {
@@ -425,7 +431,7 @@ bool EQL_STRINGPARAMETER::Convert(const ZQValue& in, ZQValue& stored) const {
     return true;
 }
 EQL_AssignStatus EQL_STRINGPARAMETER::Validate(const ZQValue& stored) const {
-    if (const ZQValue* valid = ValidList(*this, EQL_DefaultVALID()))
+    if (const ZQValue* valid = ValidList())
         if (valid->SetSize() > 0 && !(*valid >= stored.String())) return EQL_Assign_NotValid;
     return EQL_Assign_Ok;
 }

@@ -3,7 +3,9 @@
 // of the tray and packing hydraulics and of the equipment, and the flooding
 // methods handed to the flooding submodels. A stage hands each fragment the members it reads as a
 // struct of references made once by Of, and the numbers of the statements it makes as named fields. The duty's specification under a constant duty
-// serves the condenser and the reboiler stage too.
+// serves the condenser and the reboiler stage too; the thermal efficiencies and the efficiency type
+// of the equilibrium flash serve the petroleum stage, its condenser and its reboiler
+// (condenserzuk_assignments.cpp, reboilerzuk_assignments.cpp).
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
+#include "frame/model/submodels.h"
 #include "models/column/pack_flood.h"
 #include "models/column/parts/column_members.h"
 #include "models/column/tray_flood.h"
@@ -57,10 +60,10 @@ void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements st
         EQL_ARRAY_I<EQL_NOTYPE, EQL_NOTYPE>& vector;
         EQL_INTEGERPARAMETER& size;
         int statement;
-    } vectors[] = {{s.INTV, s.NINT, statements.intv},
-                   {s.REALV, s.NREAL, statements.realv},
-                   {s.INTBV, s.NINTB, statements.intbv},
-                   {s.REALBV, s.NREALB, statements.realbv}};
+    } vectors[] = {{.vector = s.INTV, .size = s.NINT, .statement = statements.intv},
+                   {.vector = s.REALV, .size = s.NREAL, .statement = statements.realv},
+                   {.vector = s.INTBV, .size = s.NINTB, .statement = statements.intbv},
+                   {.vector = s.REALBV, .size = s.NREALB, .statement = statements.realbv}};
     for (const auto& v : vectors)
         for (int i : expr::Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
 }
@@ -271,6 +274,43 @@ void ConstantDutySpec(const Assignments& assign, Model& m, ConstantDutyStatement
         assign(m.QR.SPEC(), EQL_SpecType_Free, n.free);
     else
         assign(m.QR.SPEC(), EQL_SpecType_Fixed, n.fixed);
+}
+
+// ---- the thermal efficiencies of the petroleum stages ----
+
+// Both efficiencies start at 1 and fixed, and nothing bypasses the equilibrium: the six statements
+// in the order of the fields.
+struct ThermalEfficiencyStatements {
+    int vapour;
+    int vapourSpec;
+    int liquid;
+    int liquidSpec;
+    int vapourBypass;
+    int liquidBypass;
+};
+template <class Stage>
+void ThermalEfficiencyDefaults(const Assignments& assign, Stage& s, const ThermalEfficiencyStatements& n) {
+    assign(s.EFF_THERMAL_VAP, 1.0, n.vapour);
+    assign(s.EFF_THERMAL_VAP.SPEC(), EQL_SpecType_Fixed, n.vapourSpec);
+    assign(s.EFF_THERMAL_LIQ, 1.0, n.liquid);
+    assign(s.EFF_THERMAL_LIQ.SPEC(), EQL_SpecType_Fixed, n.liquidSpec);
+    assign(s.FV_BYPASS, 0.0, n.vapourBypass);
+    assign(s.FL_BYPASS, 0.0, n.liquidBypass);
+}
+
+// The stage's efficiency type "EFFTYPE" to its equilibrium flash when that exists: the vapour-liquid
+// one ("PFLASH2EQ") or the one with free water ("PFLASH2WEQ").
+struct EquilibriumFlashStatements {
+    int twoPhase;
+    int freeWater;
+};
+template <class Stage>
+void EquilibriumFlashEfficiency(const Assignments& assign, Stage& s, bool twoPhase, EquilibriumFlashStatements n) {
+    if (twoPhase)
+        WithElement1(s.PFLASH2EQ, s.EQL_PFLASH2EQ_SET1, [&](EQL_PROPS_FLASH2& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), n.twoPhase); });
+    else
+        WithElement1(s.PFLASH2WEQ, s.EQL_PFLASH2WEQ_SET1,
+                     [&](EQL_PROPS_FLASH2W& f) { assign(f.EFFTYPE, s.EFFTYPE.String(), n.freeWater); });
 }
 
 }  // namespace kestrel::column

@@ -1,5 +1,6 @@
 #include "models/column/parts/column_feed_equations.h"
 
+#include "frame/model/submodels.h"
 #include "procedures/arithmetic.h"
 
 using namespace kestrel::expr;
@@ -76,6 +77,26 @@ void SplitFeeds(Walk& w, const FeedSplitMembers& f, const SplitFeedNames& n, int
     for (auto c : Intersect(f.ports, f.feeds)) w.Equation(n.h, f.ports(c).H, f.h(c));
     w.Group(firstGroup + 3);
     for (auto c : Each(f.feeds)) w.Equation(n.p, f.p(c), f.pr(c) * f.pressure);
+}
+
+void FlashedFeeds(Walk& w, const FeedGroup& g, Phases phases, const FlashedFeedNames& n) {
+    SplitFeeds(w, g.split, n.split, n.splitGroup);
+    w.Group(n.flashGroup);
+    const FeedFlashes& flashes = g.flashes;
+    for (auto c : Each(g.split.feeds)) {
+        if (phases == Phases::VaporLiquid) {
+            WithElement1At(flashes.twoPhase, flashes.twoPhaseSet, c,
+                           [&](EQL_PROPS_FLASH2& m) { TwoPhaseFeedFlash(w, g.flash, c, m, n.twoPhase); });
+        } else if (phases == Phases::VaporLiquidFreeWater) {
+            WithElement1At(flashes.freeWater, flashes.freeWaterSet, c, [&](EQL_PROPS_FLASH2W& m) {
+                if (n.shareSite != 0) {
+                    FreeWaterFeedFlashDivided(w, g.flash, flashes.beta, c, m, n.freeWater, n.shareSite);
+                } else {
+                    FreeWaterFeedFlash(w, g.flash, flashes.beta, c, m, n.freeWater);
+                }
+            });
+        }
+    }
 }
 
 }  // namespace kestrel::column

@@ -1,12 +1,15 @@
 // What the column stages share of their feed flashes: the split of each flashed feed into its liquid
 // and vapour parts at its flash pressure, and the ties of a feed's flash, vapour-liquid or with free
-// water, to the stage's per-feed variables.
+// water, to the stage's per-feed variables; and the whole sequence of one group of flashed feeds of
+// the petroleum stage, its reboiler and its condenser (stagezuk_equations.cpp,
+// reboilerzuk_equations.cpp, condenserzuk_equations.cpp), each type's statements in a table of its own.
 #pragma once
 
 #include "Lathe51/props.h"
 #include "frame/expr/sets.h"
 #include "frame/expr/walk.h"
 #include "frame/model/protocol.h"
+#include "models/common/phases.h"
 
 namespace kestrel::column {
 
@@ -167,5 +170,64 @@ struct SplitFeedNames {
     const char* p;
 };
 void SplitFeeds(expr::Walk& w, const FeedSplitMembers& f, const SplitFeedNames& n, int firstGroup);
+
+// The flash sub-models of one group of feeds, by feed name: the vapour-liquid flash and the one with
+// free water, each over its index set, and liquid 1's share of each feed's liquid.
+struct FeedFlashes {
+    EQL_ARRAY_IS<EQL_PROPS_FLASH2, EQL_PROPS_FLASH2>& twoPhase;
+    EQL_INTEGERSET& twoPhaseSet;
+    EQL_ARRAY_IS<EQL_PROPS_FLASH2W, EQL_PROPS_FLASH2W>& freeWater;
+    EQL_INTEGERSET& freeWaterSet;
+    EQL_ARRAY_S<EQL_FRACTION, EQL_FRACTION>& beta;
+
+    // The flashes of the feeds from above ("PFLASH2AB", "PFLASH2WAB", "BETAAB") or of those on the
+    // stage ("PFLASH2ON", "PFLASH2WON", "BETAON").
+    template <class M>
+    static FeedFlashes Above(M& m) {
+        return {.twoPhase = m.PFLASH2AB,
+                .twoPhaseSet = m.EQL_PFLASH2AB_SET1,
+                .freeWater = m.PFLASH2WAB,
+                .freeWaterSet = m.EQL_PFLASH2WAB_SET1,
+                .beta = m.BETAAB};
+    }
+    template <class M>
+    static FeedFlashes On(M& m) {
+        return {.twoPhase = m.PFLASH2ON,
+                .twoPhaseSet = m.EQL_PFLASH2ON_SET1,
+                .freeWater = m.PFLASH2WON,
+                .freeWaterSet = m.EQL_PFLASH2WON_SET1,
+                .beta = m.BETAON};
+    }
+};
+
+// One group of flashed feeds whole: its split, its per-feed variables and its flashes.
+struct FeedGroup {
+    FeedSplitMembers split;
+    FeedFlashMembers flash;
+    FeedFlashes flashes;
+
+    template <class M>
+    static FeedGroup Above(M& m) {
+        return {.split = FeedSplitMembers::Above(m), .flash = FeedFlashMembers::Above(m), .flashes = FeedFlashes::Above(m)};
+    }
+    template <class M>
+    static FeedGroup On(M& m) {
+        return {.split = FeedSplitMembers::On(m), .flash = FeedFlashMembers::On(m), .flashes = FeedFlashes::On(m)};
+    }
+};
+
+// The statements of one group of flashed feeds: the split (its four groups from `splitGroup` on),
+// then in `flashGroup` each feed's flash by the feeds' valid phases, the vapour-liquid one or the one
+// with free water (liquid 1's share from the phase fractions, or from the division routine at
+// `shareSite` where a type gives one); any other phases flash nothing.
+struct FlashedFeedNames {
+    int splitGroup;
+    SplitFeedNames split;
+    int flashGroup;
+    TwoPhaseFeedFlashNames twoPhase;
+    FreeWaterFeedFlashNames freeWater;
+    int shareSite = 0;
+};
+void FlashedFeeds(expr::Walk& w, const FeedGroup& g, Phases phases, const FlashedFeedNames& n);
 
 }  // namespace kestrel::column

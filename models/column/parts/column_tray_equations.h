@@ -1,6 +1,11 @@
 // What the column stages share of their liquid holdup: the relations of a tray with 1 to 4 liquid
-// flow passes, the largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
+// flow passes, the links of the passes to the rating (of the column stage and the petroleum stage,
+// stage_equations.cpp and stagezuk_equations.cpp, each with its table of names by pass count), the
+// largest of the per-pass values, and the liquid volume of a vessel-shaped stage.
 #pragma once
+
+#include <algorithm>
+#include <span>
 
 #include "Lathe51/Lathe51.h"
 #include "frame/expr/walk.h"
@@ -82,6 +87,60 @@ void LargestOfPasses(expr::Walk& w, const char* name, EQL_VarParam& target, Arra
         case 4: w.Equation(name, target, Max(Max(Max(a(1), a(2)), a(3)), a(4))); break;
         default: break;
     }
+}
+
+// The names of the pass links of one pass count: per pass its backup and its flooding factor from
+// the rating's (as many letters as there are passes), the stage's flooding factor, and the stage's
+// backup fraction, the largest over its passes. A type that gives `fraction` also states each pass's
+// backup as a fraction of the tray spacing, after the flooding factors or, with `fractionsFirst`,
+// before them.
+struct PassLinkNames {
+    int passes;
+    const char* backupA;
+    const char* backupB = nullptr;
+    const char* backupC = nullptr;
+    const char* backupD = nullptr;
+    const char* floodingA;
+    const char* floodingB = nullptr;
+    const char* floodingC = nullptr;
+    const char* floodingD = nullptr;
+    const char* floodingMax;
+    const char* fraction = nullptr;
+    bool fractionsFirst = false;
+    const char* fractionMax;
+};
+
+// The links of the row of `table` for the stage's pass count "NHYPASS" (none for a count no row
+// has): per pass "HT_BACKUPM" from the rating's "HT_BACKUPA" .. "HT_BACKUPD" and "FLOOD_FACM" from
+// "FLOOD_FACA" .. "FLOOD_FACD", "FLOOD_FAC" and "HT_BACKUP_FRAC" the largest over the passes, and
+// where the row names them the fractions "HT_BACKUP_FRACM" of the tray spacing "HT", of any class
+// whose table holds these members.
+template <class Stage>
+void PassLinks(expr::Walk& w, Stage& s, std::span<const PassLinkNames> table) {
+    using namespace expr;
+    const int count = s.NHYPASS.Integer();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const PassLinkNames& r) { return r.passes == count; });
+    if (row == table.end()) return;
+    const PassLinkNames& n = *row;
+    struct Pass {
+        const char* backupName;
+        EQL_VarParam& backup;
+        const char* floodingName;
+        EQL_VarParam& flooding;
+    };
+    const Pass each[4] = {{.backupName = n.backupA, .backup = s.HT_BACKUPA, .floodingName = n.floodingA, .flooding = s.FLOOD_FACA},
+                          {.backupName = n.backupB, .backup = s.HT_BACKUPB, .floodingName = n.floodingB, .flooding = s.FLOOD_FACB},
+                          {.backupName = n.backupC, .backup = s.HT_BACKUPC, .floodingName = n.floodingC, .flooding = s.FLOOD_FACC},
+                          {.backupName = n.backupD, .backup = s.HT_BACKUPD, .floodingName = n.floodingD, .flooding = s.FLOOD_FACD}};
+    auto fractions = [&] {
+        for (int p : Each(s.HYPASS)) w.Equation(n.fraction, s.HT_BACKUP_FRACM(p), Min(1.0, s.HT_BACKUPM(p) / s.HT));
+    };
+    for (int k = 1; k <= n.passes; ++k) w.Equation(each[k - 1].backupName, s.HT_BACKUPM(k), Var(each[k - 1].backup));
+    if (n.fraction != nullptr && n.fractionsFirst) fractions();
+    for (int k = 1; k <= n.passes; ++k) w.Equation(each[k - 1].floodingName, s.FLOOD_FACM(k), Var(each[k - 1].flooding));
+    LargestOfPasses(w, n.floodingMax, s.FLOOD_FAC, s.FLOOD_FACM, n.passes);
+    if (n.fraction != nullptr && !n.fractionsFirst) fractions();
+    LargestOfPasses(w, n.fractionMax, s.HT_BACKUP_FRAC, s.HT_BACKUP_FRACM, n.passes);
 }
 
 }  // namespace kestrel::column

@@ -3,6 +3,7 @@
 // ties of the chosen flash to its own phase quantities.
 #pragma once
 
+#include "models/column/parts/stage_flash.h"
 #include "models/common/phases.h"
 #include "models/common/yes_no.h"
 
@@ -21,6 +22,7 @@ struct FlashChoice {
     bool Electrolyte() const { return phases == Phases::VaporLiquid && trueComponents == YesNo::Yes; }
     bool ThreePhase() const { return phases == Phases::VaporLiquidLiquid; }
     bool FreeWater() const { return phases == Phases::VaporLiquidFreeWater; }
+    StageFlash Flash() const { return StageFlashOf(phases); }
 };
 
 }  // namespace kestrel::column

@@ -1,18 +1,23 @@
-// The numbers a column stage (stage.cpp and stagezuk.cpp) is given that its statements and equations
-// can mean only within a range, read through these checks after the statements that set them and at
-// the start of both equation passes.
+// The numbers a column stage (stage.cpp and stagezuk.cpp) or the reboiler (reboilerzuk.cpp) is given
+// that its statements and equations can mean only within a range, read through these checks after the
+// statements that set them and, in a stage, at the start of both equation passes.
 #pragma once
 
 #include "frame/model/ranges.h"
 
 namespace kestrel::column {
 
+// The number of stages of a column, "NSTAGE": at least one. A host error of one line naming the
+// property and its value otherwise.
+inline int RequireColumnStages(const EQL_VarParamProp& stages) {
+    return IntegerWithin(stages, 1, kNoUpperBound, "a column has at least 1 stage (NSTAGE)");
+}
+
 // A column of at least one stage, and the stage one of them, 1 at the top to "NSTAGE" at the bottom:
 // the statements and equations tell the first and the last stage by these two numbers. A host error
 // of one line naming the property and its value otherwise.
 inline void RequireStageInColumn(const EQL_VarParamProp& number, const EQL_VarParamProp& stages) {
-    const int n = IntegerWithin(stages, 1, kNoUpperBound, "a column has at least 1 stage (NSTAGE)");
-    IntegerWithin(number, 1, n, "a stage's number lies within its column, 1 to NSTAGE");
+    IntegerWithin(number, 1, RequireColumnStages(stages), "a stage's number lies within its column, 1 to NSTAGE");
 }
 
 // The hydraulics option "NHYPASS": 0 simple trays, 1 to 4 trays of that many passes, 7 packing, any

@@ -3,6 +3,8 @@
 // takes the table's ROW (frame/model/members.h).
 #pragma once
 
+#include "models/common/stream_copies.h"
+
 // The flowsheet globals both tables open with, each with the statement that assigns it; the
 // pressure and temperature limits that follow are each table's own (the stream links P_MAX too).
 #define KESTREL_EXCHANGER_FIRST_GLOBALS_MEMBERS(ROW) \
@@ -15,12 +17,7 @@
 
 // The feed's values, forward and reverse, and the product's forward values, as members of their own.
 #define KESTREL_EXCHANGER_PORT_COPY_MEMBERS(ROW) \
-    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
+    KESTREL_FEED_COPY_MEMBERS(ROW) \
     ROW(MEMBER, IN_F_TREV, EQL_TEMPERATURE, nullptr) \
     ROW(MEMBER, IN_F_HREV, EQL_ENTH_MOL, nullptr) \
     ROW(ARRAY, IN_F_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
@@ -31,6 +28,22 @@
     ROW(MEMBER, OUT_P_T, EQL_TEMPERATURE, nullptr) \
     ROW(ARRAY, OUT_P_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(MEMBER, OUT_P_H, EQL_ENTH_MOL, nullptr)
+
+// The product's reverse-flow twins.
+#define KESTREL_EXCHANGER_PRODUCT_REVERSE_MEMBERS(ROW) \
+    ROW(MEMBER, OUT_P_TREV, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, OUT_P_HREV, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, OUT_P_ZREV, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_P_AVREV, EQL_FRACTION, nullptr)
+
+// The free-water draw's values after its flow, whose row each table writes itself.
+#define KESTREL_EXCHANGER_DRAW_MEMBERS(ROW) \
+    ROW(MEMBER, OUT_WD_P, EQL_PRESSURE, nullptr) \
+    ROW(MEMBER, OUT_WD_T, EQL_TEMPERATURE, nullptr) \
+    ROW(ARRAY, OUT_WD_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, OUT_WD_H, EQL_ENTH_MOL, nullptr) \
+    ROW(MEMBER, OUT_WD_AV, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, OUT_WD_V, EQL_VOL_MOL, nullptr)
 
 // The electrolyte chemistry: its identifier, the true stream's flow, enthalpy and composition, the
 // generation rates, the simulation approach and the chemistry's global structure.

@@ -217,6 +217,38 @@ void FixAt(const Assignments& assign, const Each& each, V value, FixStatements s
     each([&](EQL_Variable& x) { assign(x, value, statements.value); });
 }
 
+// The statements of AssignRateConstants, in their order.
+struct RateConstantStatements {
+    int referenceTerm;                    // every "TOTERM" "No"
+    int userHeat;                         // every "USERHOR" "No"
+    int tolerance;                        // "RTOL"
+    int activationEnergies;               // every "ACT_ENERGY" fixed
+    int preExponentials;                  // every "PRE_EXP" fixed
+    FixStatements coefficients;           // every "COEF" fixed at 0
+    FixStatements temperatureExponents;   // every "TEMP_EXP" fixed at 0
+    FixStatements referenceTemperatures;  // every "TO" fixed at 0
+    int upper;                            // every "TO" below "T_MAX"
+    int lower;                            // and above "T_MIN"
+};
+
+// The per-reaction constants of the power-law and LHHW models (KESTREL_RATE_LAW_CONSTANTS): no
+// reference temperature and no heat of reaction of the user's; the kinetic constants the user's,
+// fixed at their given values; the coefficients, temperature exponents and reference temperatures
+// fixed at 0, the reference temperatures within the flowsheet's limits.
+template <class M>
+void AssignRateConstants(const Assignments& assign, M& m, const RateConstantStatements& n) {
+    for (int r : Each(m.REACTIONS)) assign(m.TOTERM(r), "No", n.referenceTerm);
+    for (int r : Each(m.REACTIONS)) assign(m.USERHOR(r), "No", n.userHeat);
+    assign(m.RTOL, 1e-09, n.tolerance);
+    for (int r : Each(m.REACTIONS)) assign(m.ACT_ENERGY(r).SPEC(), EQL_SpecType_Fixed, n.activationEnergies);
+    for (int r : Each(m.REACTIONS)) assign(m.PRE_EXP(r).SPEC(), EQL_SpecType_Fixed, n.preExponentials);
+    FixAt(assign, PerComponentAndReaction(*m.ComponentList(), m.REACTIONS, m.COEF), 0, n.coefficients);
+    FixAt(assign, PerReaction(m.REACTIONS, m.TEMP_EXP), 0, n.temperatureExponents);
+    FixAt(assign, PerReaction(m.REACTIONS, m.TO), 0, n.referenceTemperatures);
+    for (int r : Each(m.REACTIONS)) assign(m.TO(r).UPPER(), (*m.T_MAX).Real(), n.upper);
+    for (int r : Each(m.REACTIONS)) assign(m.TO(r).LOWER(), (*m.T_MIN).Real(), n.lower);
+}
+
 // ---- heat of reaction, per-reaction form ----
 
 // What the heat-of-reaction block reads and writes: the links "T_STD" and "P_STD", "KBASE", per
@@ -308,5 +340,27 @@ struct HeatOfReactionNames {
 // 0); one given by the user stays as given and "QH" takes the difference. Otherwise "QH" is the
 // user's "QHR".
 void HeatOfReaction(Walk& w, const HeatsOfReaction& m, const HeatOfReactionNames& names);
+
+// ---- what the rates of the power-law and LHHW models become ----
+
+struct RateOutcomeNames {
+    const char* componentRates;
+    HeatOfReactionNames heats;
+    const char* duty;
+};
+
+// Group 3 the component rates, term(c, r) the product of reaction r's rate and its coefficient in
+// the order the model writes it; group 4 the heats of reaction; group 5 the duty from the heats and
+// rate(r), the rate of reaction r.
+template <class M, class Term, class Rate>
+void RateOutcomes(Walk& w, M& m, const Term& term, const Rate& rate, const RateOutcomeNames& n) {
+    const RateTotals totals = RateTotals::Of(m);
+    w.Group(3);
+    ComponentRates(w, totals, n.componentRates, term);
+    w.Group(4);
+    HeatOfReaction(w, HeatsOfReaction::Of(m), n.heats);
+    w.Group(5);
+    Duty(w, totals, n.duty, rate);
+}
 
 }  // namespace kestrel::kinetics

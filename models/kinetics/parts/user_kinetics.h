@@ -1,11 +1,14 @@
-// What the two user-kinetics submodels share: the runs of members they declare alike, the argument
-// lists of the user routines (scalars by reference, vectors over the component list or
-// over 1..n, the coefficient matrix column by column) and the assignments of their work vectors.
+// What the two user-kinetics submodels (userreaction.cpp and zvenna_userreaction.cpp) share: the
+// runs of members they declare alike, the argument lists of the user routines (scalars by reference,
+// vectors over the component list or over 1..n, the coefficient matrix column by column), the choice
+// of the routine by the phases with the phase code it takes, and the assignments of their work
+// vectors.
 //
 // The helpers take what they read of the model as a UserKinetics (and a binding `b`).
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "frame/model/assignment_helpers.h"
@@ -106,6 +109,10 @@ struct UserKinetics {
     // state
     EQL_FLOW_MOL& F;
     Compositions& Z;
+    Compositions& Y;
+    Compositions& X;
+    Compositions& X1;
+    Compositions& X2;
     EQL_PRESSURE& P;
     EQL_TEMPERATURE& T;
     EQL_VOLUME& VL;
@@ -151,6 +158,10 @@ struct UserKinetics {
                 .EQL_DRREAL_SET1 = m.EQL_DRREAL_SET1,
                 .F = m.F,
                 .Z = m.Z,
+                .Y = m.Y,
+                .X = m.X,
+                .X1 = m.X1,
+                .X2 = m.X2,
                 .P = m.P,
                 .T = m.T,
                 .VL = m.VL,
@@ -273,7 +284,75 @@ void UserRoutine(Walk& w, const UserKinetics& m, const char* name, int site, Arg
     w.Call<Binding>(name, site, 0, arguments, 50, &m.components);
 }
 
+// A routine's equation and call site.
+struct RoutineCall {
+    const char* name;
+    int site;
+};
+
+// The calls of one kind of block's routines: the one that flashes of its own, and those for the
+// phases present.
+struct PhaseRoutineCalls {
+    RoutineCall flash;
+    RoutineCall vapour;
+    RoutineCall liquid;
+    RoutineCall twoLiquids;  // liquid with free water, or two liquids
+    RoutineCall vapourLiquid;
+    RoutineCall threePhase;  // vapour with two liquids, or with a liquid and free water
+};
+
+// The routine that flashes of its own (`Flash`) when `flashes`, otherwise the one for the phases:
+// `One` for one phase; `Two` with two further compositions, those of the two liquids ("Liquid-Liquid"
+// served like "Liquid-FreeWater") or of the vapour and the liquid; `Three` with the vapour's and the
+// two liquids'. arguments(b, phaseCode, further) gives a routine's arguments, with the phase code
+// and PROPCALC for the routines that do no flash. Solids only and no phase set have no routine.
+template <class Flash, class One, class Two, class Three, class Arguments>
+void PhaseRoutine(Walk& w, const UserKinetics& m, bool flashes, Phases phases, const PhaseRoutineCalls& n, const Arguments& arguments) {
+    auto routine = [&](auto binding, const RoutineCall& call, bool phaseCode, Compositions further) {
+        using Binding = typename decltype(binding)::type;
+        UserRoutine<Binding>(w, m, call.name, call.site, [&](auto& b) { arguments(b, phaseCode, further); });
+    };
+    if (flashes) {
+        routine(std::type_identity<Flash>{}, n.flash, false, {});
+        return;
+    }
+    switch (phases) {
+        case Phases::VaporOnly: routine(std::type_identity<One>{}, n.vapour, true, {}); break;
+        case Phases::LiquidOnly: routine(std::type_identity<One>{}, n.liquid, true, {}); break;
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid: routine(std::type_identity<Two>{}, n.twoLiquids, true, {&m.X1, &m.X2}); break;
+        case Phases::VaporLiquid: routine(std::type_identity<Two>{}, n.vapourLiquid, true, {&m.Y, &m.X}); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: routine(std::type_identity<Three>{}, n.threePhase, true, {&m.Y, &m.X1, &m.X2}); break;
+        case Phases::SolidOnly:
+        case Phases::Other: break;  // no phase set: no routine
+    }
+}
+
 // ---- assignments ----
+
+// The phase code "IVALIDPHASES" of the routines that do no flash, matching the routine PhaseRoutine
+// chooses: 1 vapour, 2 liquid, 3 two liquids, 4 vapour and liquid, 5 vapour and two liquids.
+struct PhaseCodeStatements {
+    int vapour;
+    int liquid;
+    int twoLiquids;
+    int vapourLiquid;
+    int threePhase;
+};
+inline void AssignPhaseCode(const Assignments& assign, const UserKinetics& m, Phases phases, const PhaseCodeStatements& n) {
+    switch (phases) {
+        case Phases::VaporOnly: assign(m.IVALIDPHASES, 1, n.vapour); break;
+        case Phases::LiquidOnly: assign(m.IVALIDPHASES, 2, n.liquid); break;
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid: assign(m.IVALIDPHASES, 3, n.twoLiquids); break;
+        case Phases::VaporLiquid: assign(m.IVALIDPHASES, 4, n.vapourLiquid); break;
+        case Phases::VaporLiquidLiquid:
+        case Phases::VaporLiquidFreeWater: assign(m.IVALIDPHASES, 5, n.threePhase); break;
+        case Phases::SolidOnly:
+        case Phases::Other: break;  // no phase set: no code
+    }
+}
 
 // One statement per value vector, in the order of the vectors' declaration.
 struct WorkVectorStatements {
@@ -303,10 +382,10 @@ inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int
         EQL_INTEGERSET& set;
         EQL_INTEGERPARAMETER& size;
         int statement;
-    } sets[] = {{m.EQL_DBLKREAL_SET1, m.NBREL, statements.blockReal},
-                {m.EQL_DBLKINT_SET1, m.NBINT, statements.blockInteger},
-                {m.EQL_DRINT_SET1, m.NINT, statements.reactionInteger},
-                {m.EQL_DRREAL_SET1, m.NREL, statements.reactionReal}};
+    } sets[] = {{.set = m.EQL_DBLKREAL_SET1, .size = m.NBREL, .statement = statements.blockReal},
+                {.set = m.EQL_DBLKINT_SET1, .size = m.NBINT, .statement = statements.blockInteger},
+                {.set = m.EQL_DRINT_SET1, .size = m.NINT, .statement = statements.reactionInteger},
+                {.set = m.EQL_DRREAL_SET1, .size = m.NREL, .statement = statements.reactionReal}};
     for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, EQL_IntSetValue(1, s.size.Integer()), s.statement, pass);
 }
 

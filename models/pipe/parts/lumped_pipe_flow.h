@@ -8,6 +8,7 @@
 #include "frame/expr/walk.h"
 #include "frame/model/constants.h"
 #include "models/pipe/parts/lumped_pipe_views.h"
+#include "models/pipe/parts/pipe_calls.h"
 
 namespace kestrel::pipe {
 
@@ -28,8 +29,7 @@ inline void OutletComposition(expr::Walk& w, const LumpedPipe& p, bool delay, co
 }
 
 struct PlugFlowDelayNames {
-    const char* solutionMode;  // the host's solution mode (a call)
-    int solutionModeSite;
+    CallName solutionMode;      // the host's solution mode
     const char* flowIf;         // the volumetric flow's magnitude above EPS
     const char* flowMagnitude;  //   FVOL_ABS = |FVOL|
     const char* flowFloor;      //   FVOL_ABS = EPS
@@ -57,7 +57,7 @@ inline void PlugFlowDelay(expr::Walk& w, const LumpedPipe& p, const PlugFlowDela
     const LumpedPipeStates& s = p.s;
     EQL_REALPARAMETER& eps = p.g.EPS;
     w.Call<EQLProc_PSOLMODE>(
-        n.solutionMode, n.solutionModeSite, 0, [&](auto& b) { b.Argument(s.SOLMODE); }, 0);
+        n.solutionMode.name, n.solutionMode.site, 0, [&](auto& b) { b.Argument(s.SOLMODE); }, 0);
     w.If(
         n.flowIf, Abs(s.FVOL) > eps, [&] { w.Equation(n.flowMagnitude, s.FVOL_ABS, Abs(s.FVOL)); },
         [&] { w.Equation(n.flowFloor, s.FVOL_ABS, eps); });

@@ -24,15 +24,33 @@ struct LumpedPipeHydraulics {
     EQL_VarParam& IN_F_F;
     EQL_VarParam& IN_F_P;
     EQL_VarParam& OUT_P_P;
+
+    // The streams' inlet flow and end pressures, as the pipe holds them.
+    struct Streams {
+        EQL_VarParam& IN_F_F;
+        EQL_VarParam& IN_F_P;
+        EQL_VarParam& OUT_P_P;
+    };
+
+    template <class Pipe>
+    static LumpedPipeHydraulics Of(Pipe& m, const LumpedPipeStates& s, const LumpedPipeCompositions& c, const Streams& streams) {
+        return {.s = s,
+                .c = c,
+                .VEL_IN = m.VEL_IN,
+                .VEL = m.VEL,
+                .DIAM = *m.DIAM,
+                .CERO_VEL = *m.CERO_VEL,
+                .IN_F_F = streams.IN_F_F,
+                .IN_F_P = streams.IN_F_P,
+                .OUT_P_P = streams.OUT_P_P};
+    }
 };
 
 struct FrictionNames {
     const char* reynoldsIn;
     const char* reynoldsOut;
-    const char* frictionIn;  // calls
-    int frictionInSite;
-    const char* frictionOut;
-    int frictionOutSite;
+    CallName frictionIn;
+    CallName frictionOut;
 };
 
 // From `firstGroup` on, a group each: the two Reynolds numbers and the two friction factors.
@@ -47,33 +65,34 @@ inline void Friction(expr::Walk& w, const LumpedPipeHydraulics& h, int firstGrou
     w.Equation(n.reynoldsOut, kReynoldsFactor * (m.REYNO * c.VISMX), m.RHO_OUT * m.MW_OUT * (h.VEL * h.DIAM));
     // The friction factors from the magnitudes of the Reynolds numbers.
     w.Group(firstGroup + 2);
-    FrictionFactor(w, n.frictionIn, n.frictionInSite, m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
+    FrictionFactor(w, n.frictionIn.name, n.frictionIn.site, m.REYNO_IN_ABS, m.RELRUF, m.FTP_IN);
     w.Group(firstGroup + 3);
-    FrictionFactor(w, n.frictionOut, n.frictionOutSite, m.REYNO_ABS, m.RELRUF, m.FTP);
+    FrictionFactor(w, n.frictionOut.name, n.frictionOut.site, m.REYNO_ABS, m.RELRUF, m.FTP);
 }
 
+// The drops of the whole pipe at the inlet's and at the outlet's state.
+struct DropTotalNames {
+    const char *in, *out;
+};
+
+// The pipe's drop in parts: friction, acceleration, elevation.
+struct DropPartNames {
+    const char *FR, *ACC, *ELV;
+};
+
 struct PressureDropNames {
-    const char* ports;     // the outlet pressure: the inlet's less the drop
-    const char* totalsIf;  // reverse-flow mode: the totals under the sign of the inlet flow
-    const char* forwardTotalIn;
-    const char* forwardTotalOut;
-    const char* reverseTotalIn;
-    const char* reverseTotalOut;
-    const char* totalIn;  // otherwise
-    const char* totalOut;
-    const char* mean;     // the pipe's drop
-    const char* partsIf;  // reverse-flow mode: its parts under the sign of the inlet flow
-    const char* forwardFR;
-    const char* forwardACC;
-    const char* forwardELV;
-    const char* reverseFR;
-    const char* reverseACC;
-    const char* reverseELV;
-    const char* FR;  // otherwise
-    const char* ACC;
-    const char* ELV;
-    const char* reverseTie;   // reverse-flow mode: the drop is the ports'
-    const char* elevationIf;  // pressure driven without reverse flow: the ports' or the elevation drop
+    const char* ports;             // the outlet pressure: the inlet's less the drop
+    const char* totalsIf;          // reverse-flow mode: the totals under the sign of the inlet flow,
+    DropTotalNames forwardTotals;  // forward
+    DropTotalNames reverseTotals;  // and reverse
+    DropTotalNames totals;         // otherwise
+    const char* mean;              // the pipe's drop
+    const char* partsIf;           // reverse-flow mode: its parts under the sign of the inlet flow,
+    DropPartNames forwardParts;    // forward
+    DropPartNames reverseParts;    // and reverse
+    DropPartNames parts;           // otherwise
+    const char* reverseTie;        // reverse-flow mode: the drop is the ports'
+    const char* elevationIf;       // pressure driven without reverse flow: the ports' or the elevation drop
     const char* drivenTie;
     const char* elevationTie;
     const char* tie;      // otherwise the ports'
@@ -97,16 +116,16 @@ inline void PressureDropAndErosion(expr::Walk& w, const LumpedPipeHydraulics& h,
         w.If(
             n.totalsIf, h.IN_F_F >= 0,
             [&] {
-                w.Equation(n.forwardTotalIn, m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
-                w.Equation(n.forwardTotalOut, m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
+                w.Equation(n.forwardTotals.in, m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
+                w.Equation(n.forwardTotals.out, m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
             },
             [&] {
-                w.Equation(n.reverseTotalIn, -(m.PDROP1 + (m.DP_FR_IN - m.DP_ELV_IN + m.DP_ACC_IN)));
-                w.Equation(n.reverseTotalOut, -(m.PDROP2 + (m.DP_FR_OUT - m.DP_ELV_OUT + m.DP_ACC_OUT)));
+                w.Equation(n.reverseTotals.in, -(m.PDROP1 + (m.DP_FR_IN - m.DP_ELV_IN + m.DP_ACC_IN)));
+                w.Equation(n.reverseTotals.out, -(m.PDROP2 + (m.DP_FR_OUT - m.DP_ELV_OUT + m.DP_ACC_OUT)));
             });
     } else {
-        w.Equation(n.totalIn, m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
-        w.Equation(n.totalOut, m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
+        w.Equation(n.totals.in, m.PDROP1, m.DP_FR_IN + m.DP_ELV_IN + m.DP_ACC_IN);
+        w.Equation(n.totals.out, m.PDROP2, m.DP_FR_OUT + m.DP_ELV_OUT + m.DP_ACC_OUT);
     }
     // The pipe's drop and its parts: the means of the two ends'.
     w.Group(firstGroup + 2);
@@ -116,19 +135,19 @@ inline void PressureDropAndErosion(expr::Walk& w, const LumpedPipeHydraulics& h,
         w.If(
             n.partsIf, h.IN_F_F >= 0,
             [&] {
-                w.Equation(n.forwardFR, m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-                w.Equation(n.forwardACC, m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-                w.Equation(n.forwardELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+                w.Equation(n.forwardParts.FR, m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+                w.Equation(n.forwardParts.ACC, m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+                w.Equation(n.forwardParts.ELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
             },
             [&] {
-                w.Equation(n.reverseFR, m.DP_FR + 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-                w.Equation(n.reverseACC, m.DP_ACC + 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-                w.Equation(n.reverseELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+                w.Equation(n.reverseParts.FR, m.DP_FR + 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+                w.Equation(n.reverseParts.ACC, m.DP_ACC + 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+                w.Equation(n.reverseParts.ELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
             });
     } else {
-        w.Equation(n.FR, m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
-        w.Equation(n.ACC, m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
-        w.Equation(n.ELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
+        w.Equation(n.parts.FR, m.DP_FR, 0.5 * (m.DP_FR_IN + m.DP_FR_OUT));
+        w.Equation(n.parts.ACC, m.DP_ACC, 0.5 * (m.DP_ACC_IN + m.DP_ACC_OUT));
+        w.Equation(n.parts.ELV, m.DP_ELV, 0.5 * (m.DP_ELV_IN + m.DP_ELV_OUT));
     }
     // The computed drop against the ports' difference; a pressure-driven pipe without reverse flow
     // holds the drop at the elevation drop rather than let the flow turn.

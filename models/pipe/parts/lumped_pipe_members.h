@@ -1,21 +1,17 @@
 // The runs of member rows that the lumped pipes (second and third version, pipe_cdp2.h and
 // pipe_cdp3.h) share, each a table of its own called from both member tables where its rows stand
-// (frame/model/members.h): the flowsheet-global links with their statements; the end states, phase
-// properties, pressure drops and transport values up to the cumulative volumes; the absolute
-// velocities, viscosities and end compositions; the free-water and three-phase flash models and the
-// pressure-drop elements; the polymer sets, moments, segment flows and polymer liquid properties.
+// (frame/model/members.h): the flowsheet-global links with their statements (the constants among
+// them linked by the first lumped pipe, pipe_cdp.h, too); the end states, phase properties, pressure
+// drops and transport values up to the cumulative volumes; the absolute velocities, viscosities and
+// end compositions; the free-water and three-phase flash models and the pressure-drop elements; the
+// polymer sets, moments, segment flows and polymer liquid properties.
 #pragma once
 
 #include "models/pipe/parts/pipe_ends.h"
 
-// The fourteen flowsheet-global links, each with the statement that assigns it; both pipes' tables
-// open with them, and the view of the shared blocks reads them.
-#define KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
-    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER, 1) \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 2) \
-    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER, 3) \
-    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER, 4) \
-    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER, 5) \
+// The flowsheet-global constants from PI to the unit conversions, statements 6 to 14, that every
+// lumped pipe (pipe_cdp.h, pipe_cdp2.h, pipe_cdp3.h) links after its first five globals.
+#define KESTREL_LUMPED_PIPE_CONSTANT_GLOBALS(ROW) \
     ROW(GLOBAL, PI, EQL_REALPARAMETER, 6) \
     ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 7) \
     ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 8) \
@@ -25,6 +21,16 @@
     ROW(GLOBAL, UCF15, EQL_REALPARAMETER, 12) \
     ROW(GLOBAL, UCF3, EQL_REALPARAMETER, 13) \
     ROW(GLOBAL, UCF6, EQL_REALPARAMETER, 14)
+
+// The fourteen flowsheet-global links, each with the statement that assigns it; both pipes' tables
+// open with them, and the view of the shared blocks reads them.
+#define KESTREL_LUMPED_PIPE_GLOBALS(ROW) \
+    ROW(GLOBAL, DELTA_T, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 2) \
+    ROW(GLOBAL, GLOBALPDRIVEN, EQL_LOGICALPARAMETER, 3) \
+    ROW(GLOBAL, GLOBALRFLOW, EQL_LOGICALPARAMETER, 4) \
+    ROW(GLOBAL, GLOBALTIMESCALER, EQL_TIMESCALERPARAMETER, 5) \
+    KESTREL_LUMPED_PIPE_CONSTANT_GLOBALS(ROW)
 
 // The options, end states, pressure drops and phase properties, from the time scale to the
 // cumulative volumes.

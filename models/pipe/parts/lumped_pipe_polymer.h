@@ -2,8 +2,8 @@
 // "Yes": the component molar weights, the polymer attributes carried from the inlet to the outlet
 // (delayed by the residence time with the plug-flow delay) and tied to the ends' attribute flows, the
 // pure polymer's composition and the polymer liquid properties at both ends (each pipe ties the chosen
-// property models' polymer members itself). Each pipe names its statements and call sites and sets
-// the group.
+// property models' polymer members itself). Each pipe names its statements and call sites in one
+// table of its own (pipe_cdp2_equations.cpp, pipe_cdp3_friction_equations.cpp) and sets the group.
 #pragma once
 
 #include "eqxexp/core.h"
@@ -37,22 +37,20 @@ inline void PolymerMolarWeights(expr::Walk& w, EQL_COMPONENTLISTNAME& comps, con
     ComponentMolarWeights(w, PolymerComponentsOf(comps, p), name, site);
 }
 
-struct PolymerTransportNames {
-    const char* inletZero;  // outside reverse-flow mode the end attributes are the pipe's
-    const char* inletFlows;
-    const char* inletSecond;
-    const char* outletZero;
-    const char* outletFlows;
-    const char* outletSecond;
-    const char* delayZero;  // with the delay: the delayed attributes are the outlet's
-    const char* delayFlows;
-    const char* delaySecond;
-    const char* delayedZero;  // and the inlet's TAU hours earlier
-    const char* delayedFlows;
-    const char* delayedSecond;
-    const char* zero;  // without: the outlet attributes are the inlet's
+// The names of one set of polymer attribute equations: the zeroth moment, the segment flows (one
+// statement per segment), the second moment.
+struct AttributeNames {
+    const char* zero;
     const char* flows;
     const char* second;
+};
+
+struct PolymerTransportNames {
+    AttributeNames inlet;  // outside reverse-flow mode the end attributes are the pipe's
+    AttributeNames outlet;
+    AttributeNames delay;    // with the delay: the delayed attributes are the outlet's
+    AttributeNames delayed;  // and the inlet's TAU hours earlier
+    AttributeNames plain;    // without: the outlet attributes are the inlet's
     const char* nonPolymer;  // the pure polymer's composition
     const char* polymer;
 };
@@ -63,24 +61,24 @@ inline void PolymerAttributeTransport(expr::Walk& w, EQL_COMPONENTLISTNAME& comp
                                       bool reverseFlow, bool delay, const PolymerTransportNames& n) {
     using namespace expr;
     if (!reverseFlow) {
-        w.Equation(n.inletZero, m.IN_F_ZMOMC, m.ZMOMC_IN);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.inletFlows, m.IN_F_SFLOWC(g), m.SFLOWC_IN(g));
-        w.Equation(n.inletSecond, m.IN_F_SMOMC, m.SMOMC_IN);
-        w.Equation(n.outletZero, m.OUT_P_ZMOMC, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.outletFlows, m.OUT_P_SFLOWC(g), m.SFLOWC_OUT(g));
-        w.Equation(n.outletSecond, m.OUT_P_SMOMC, m.SMOMC_OUT);
+        w.Equation(n.inlet.zero, m.IN_F_ZMOMC, m.ZMOMC_IN);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.inlet.flows, m.IN_F_SFLOWC(g), m.SFLOWC_IN(g));
+        w.Equation(n.inlet.second, m.IN_F_SMOMC, m.SMOMC_IN);
+        w.Equation(n.outlet.zero, m.OUT_P_ZMOMC, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.outlet.flows, m.OUT_P_SFLOWC(g), m.SFLOWC_OUT(g));
+        w.Equation(n.outlet.second, m.OUT_P_SMOMC, m.SMOMC_OUT);
     }
     if (delay) {
-        w.Equation(n.delayZero, m.ZMOMDELAY, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayFlows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
-        w.Equation(n.delaySecond, m.SMOMDELAY, m.SMOMC_OUT);
-        w.Equation(n.delayedZero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayedFlows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
-        w.Equation(n.delayedSecond, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+        w.Equation(n.delay.zero, m.ZMOMDELAY, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delay.flows, m.SFLOWDELAY(g), m.SFLOWC_OUT(g));
+        w.Equation(n.delay.second, m.SMOMDELAY, m.SMOMC_OUT);
+        w.Equation(n.delayed.zero, m.ZMOMDELAY, Delay(m.ZMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.delayed.flows, m.SFLOWDELAY(g), Delay(m.SFLOWC_IN(g), s.TAU * (3600 / s.TIMESCALER)));
+        w.Equation(n.delayed.second, m.SMOMDELAY, Delay(m.SMOMC_IN, s.TAU * (3600 / s.TIMESCALER)));
     } else {
-        w.Equation(n.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
-        for (auto g : Each(m.SEGMENTS)) w.Equation(n.flows, m.SFLOWC_IN(g), m.SFLOWC_OUT(g));
-        w.Equation(n.second, m.SMOMC_IN, m.SMOMC_OUT);
+        w.Equation(n.plain.zero, m.ZMOMC_IN, m.ZMOMC_OUT);
+        for (auto g : Each(m.SEGMENTS)) w.Equation(n.plain.flows, m.SFLOWC_IN(g), m.SFLOWC_OUT(g));
+        w.Equation(n.plain.second, m.SMOMC_IN, m.SMOMC_OUT);
     }
     ZQValue others = comps.Contents();
     others -= m.POLYMER.Contents();
@@ -118,10 +116,8 @@ struct PolymerEnd {
 using PolymerEndNames = PolymerSurfaceNames;
 
 struct PolymerLiquidNames {
-    const char* viscosityIn;
-    int viscosityInSite;
-    const char* viscosityOut;
-    int viscosityOutSite;
+    CallName viscosityIn;
+    CallName viscosityOut;
     PolymerEndNames in;
     PolymerEndNames out;
 };
@@ -180,10 +176,31 @@ inline void PolymerLiquidProperties(expr::Walk& w, EQL_COMPONENTLISTNAME& comps,
     const PolymerEnd in = liquidPipe ? inlet(c.Z_IN, s.MW) : inlet(c.X_IN, s.MWL);
     const PolymerEnd out = liquidPipe ? outlet(c.Z_OUT, s.MW_OUT) : outlet(c.X_OUT, s.MWL_OUT);
     const PolymerLiquidNames& names = liquidPipe ? n.mixture : n.liquid;
-    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn, names.viscosityInSite, 0, in, in.x, in.VISL);
-    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut, names.viscosityOutSite, 0, out, out.x, out.VISL);
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityIn.name, names.viscosityIn.site, 0, in, in.x, in.VISL);
+    PolymerEndCall<EQLProc_PVISC_MOL_LIQP>(w, comps, m, names.viscosityOut.name, names.viscosityOut.site, 0, out, out.x, out.VISL);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), in, names.in);
     PolymerSurfaceTension(w, PolymerComponentsOf(comps, m), out, names.out);
+}
+
+// The names and call sites of a lumped pipe's polymer group, in the order its blocks make them.
+struct PolymerGroupNames {
+    CallName molarWeights;
+    PolymerTransportNames transport;
+    PolymerLiquidVariantNames liquid;
+};
+
+// The polymer group of the lumped pipe `m` up to the property models' polymer ties, in one group the
+// pipe sets: the component molar weights, the polymer attribute transport (with or without the
+// delay) and the polymer liquid properties of its phase set.
+template <class Pipe>
+void LumpedPolymerBlocks(expr::Walk& w, Pipe& m, bool reverseFlow, bool delay, Phases phases, const PolymerGroupNames& n) {
+    EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
+    const auto p = LumpedPipePolymer::Of(m);
+    const auto s = LumpedPipeStates::Of(m);
+    const auto c = LumpedPipeCompositions::Of(m);
+    PolymerMolarWeights(w, comps, p, n.molarWeights.name, n.molarWeights.site);
+    PolymerAttributeTransport(w, comps, p, s, reverseFlow, delay, n.transport);
+    PolymerLiquidProperties(w, comps, p, s, c, phases, n.liquid);
 }
 
 }  // namespace kestrel::pipe

@@ -325,12 +325,6 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
     const LumpedPipeStates& s = p.s;
     const LumpedPipeCompositions& x = p.x;
     EQL_COMPONENTLISTNAME& comps = p.comps;
-    auto zIn = [&](const char* c) -> auto& { return x.Z_IN(c); };
-    auto zOut = [&](const char* c) -> auto& { return x.Z_OUT(c); };
-    auto xIn = [&](const char* c) -> auto& { return x.X_IN(c); };
-    auto xOut = [&](const char* c) -> auto& { return x.X_OUT(c); };
-    auto yIn = [&](const char* c) -> auto& { return x.Y_IN(c); };
-    auto yOut = [&](const char* c) -> auto& { return x.Y_OUT(c); };
     const bool plainLiquid = polymer == YesNo::No;
     enum class Kind { Vapour, Liquid, Multiphase, Other };
     Kind kind = Kind::Other;
@@ -372,8 +366,8 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
             w.Equation(v.absentIn, x.VISL_IN, x.VISG_IN);
             w.Equation(v.VISMX, x.VISMX, x.VISG);
             w.Equation(v.absent, x.VISL, x.VISG);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.inlet, s.T_IN, s.P_IN, zIn, x.VISG_IN);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.outlet, s.T_OUT, s.P_OUT, zOut, x.VISG);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.inlet, s.T_IN, s.P_IN, x.Z_IN, x.VISG_IN);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.outlet, s.T_OUT, s.P_OUT, x.Z_OUT, x.VISG);
             break;
         }
         case Kind::Liquid: {
@@ -383,8 +377,8 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
             w.Equation(v.VISMX, x.VISMX, x.VISL);
             w.Equation(v.absent, x.VISG, x.VISL);
             if (plainLiquid) {
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.inlet, s.T_IN, s.P_IN, zIn, x.VISL_IN);
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.outlet, s.T_OUT, s.P_OUT, zOut, x.VISL);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.inlet, s.T_IN, s.P_IN, x.Z_IN, x.VISL_IN);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.outlet, s.T_OUT, s.P_OUT, x.Z_OUT, x.VISL);
             }
             break;
         }
@@ -393,11 +387,11 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
             // The mean of the two phases' viscosities weighted by the liquid volume fraction.
             w.Equation(v.VISMX_IN, x.VISMX_IN, s.LFVOL_IN * x.VISL_IN + (1.0 - s.LFVOL_IN) * x.VISG_IN);
             w.Equation(v.VISMX, x.VISMX, s.LFVOL * x.VISL + (1.0 - s.LFVOL) * x.VISG);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.vapourIn, s.T_IN, s.P_IN, yIn, x.VISG_IN);
-            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.vapourOut, s.T_OUT, s.P_OUT, yOut, x.VISG);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.vapourIn, s.T_IN, s.P_IN, x.Y_IN, x.VISG_IN);
+            PropertyCall<EQLProc_PVISC_VAP>(w, comps, v.vapourOut, s.T_OUT, s.P_OUT, x.Y_OUT, x.VISG);
             if (plainLiquid) {
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.liquidIn, s.T_IN, s.P_IN, xIn, x.VISL_IN);
-                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.liquidOut, s.T_OUT, s.P_OUT, xOut, x.VISL);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.liquidIn, s.T_IN, s.P_IN, x.X_IN, x.VISL_IN);
+                PropertyCall<EQLProc_PVISC_LIQ>(w, comps, v.liquidOut, s.T_OUT, s.P_OUT, x.X_OUT, x.VISL);
             }
             break;
         }
@@ -406,11 +400,11 @@ inline void TransportProperties(expr::Walk& w, const LumpedPipe& p, EQL_VarParam
     w.Group(firstGroup + 3);
     if (!plainLiquid) return;
     if (kind == Kind::Vapour || kind == Kind::Liquid) {
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.overallSurfaceTension.inlet, s.T_IN, s.P_IN, zIn, s.SIGMA1_IN);
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.overallSurfaceTension.outlet, s.T_OUT, s.P_OUT, zOut, s.SIGMA1);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.overallSurfaceTension.inlet, s.T_IN, s.P_IN, x.Z_IN, s.SIGMA1_IN);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.overallSurfaceTension.outlet, s.T_OUT, s.P_OUT, x.Z_OUT, s.SIGMA1);
     } else {
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.liquidSurfaceTension.inlet, s.T_IN, s.P_IN, xIn, s.SIGMA1_IN);
-        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.liquidSurfaceTension.outlet, s.T_OUT, s.P_OUT, xOut, s.SIGMA1);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.liquidSurfaceTension.inlet, s.T_IN, s.P_IN, x.X_IN, s.SIGMA1_IN);
+        PropertyCall<EQLProc_PSURF_TENS>(w, comps, n.liquidSurfaceTension.outlet, s.T_OUT, s.P_OUT, x.X_OUT, s.SIGMA1);
     }
 }
 

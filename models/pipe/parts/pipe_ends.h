@@ -6,16 +6,12 @@
 
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
+#include "models/common/stream_copies.h"
 #include "models/pipe/parts/pipe_assignments.h"
 
 // The end variables, inlet end first, each end's reverse-flow copies after its own values.
 #define KESTREL_PIPE_END_MEMBERS(ROW) \
-    ROW(MEMBER, IN_F_F, EQL_FLOW_MOL_REV, nullptr) \
-    ROW(MEMBER, IN_F_P, EQL_PRESSURE, nullptr) \
-    ROW(MEMBER, IN_F_T, EQL_TEMPERATURE, nullptr) \
-    ROW(ARRAY, IN_F_Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
-    ROW(MEMBER, IN_F_H, EQL_ENTH_MOL, nullptr) \
-    ROW(MEMBER, IN_F_AV, EQL_FRACTION, nullptr) \
+    KESTREL_FEED_COPY_MEMBERS(ROW) \
     ROW(MEMBER, IN_F_SLIP, EQL_NOTYPE, nullptr) \
     ROW(MEMBER, IN_F_TREV, EQL_TEMPERATURE, nullptr) \
     ROW(MEMBER, IN_F_HREV, EQL_ENTH_MOL, nullptr) \

@@ -95,10 +95,8 @@ void PolymerPropertyCall(expr::Walk& w, const PolymerComponents& pc, const char*
 
 // The names and call sites of one place's surface tension, in the order they are made.
 struct PolymerSurfaceNames {
-    const char* surface;  // the non-polymer liquid's surface tension (a call)
-    int surfaceSite;
-    const char* density;  // the pure polymer's molar density (a call)
-    int densitySite;
+    CallName surface;     // the non-polymer liquid's surface tension
+    CallName density;     // the pure polymer's molar density
     const char* copy;     // the non-polymer liquid's composition: the other components copied
     const char* zero;     // and the polymer ones 0
     const char* polymer;  // the polymer's surface tension
@@ -115,7 +113,7 @@ template <class Place>
 void PolymerSurfaceTension(expr::Walk& w, const PolymerComponents& pc, const Place& e, const PolymerSurfaceNames& n, bool mixing = true) {
     using namespace expr;
     w.Call<EQLProc_PSURF_TENS>(
-        n.surface, n.surfaceSite, 1,
+        n.surface.name, n.surface.site, 1,
         [&](auto& b) {
             b.Argument(e.T);
             b.Argument(e.P);
@@ -123,7 +121,7 @@ void PolymerSurfaceTension(expr::Walk& w, const PolymerComponents& pc, const Pla
             b.Argument(e.SIGMA_NP);
         },
         0, &pc.comps);
-    PolymerPropertyCall<EQLProc_PDENS_MOL_LIQP>(w, pc, n.density, n.densitySite, 1, e, ByName(pc.X_P_), e.RHOPOL);
+    PolymerPropertyCall<EQLProc_PDENS_MOL_LIQP>(w, pc, n.density.name, n.density.site, 1, e, ByName(pc.X_P_), e.RHOPOL);
     ZQValue others = pc.comps.Contents();
     others -= pc.POLYMER.Contents();
     for (auto c : Strings(others)) w.Equation(n.copy, e.X_NP(c), e.x(c));

@@ -133,11 +133,66 @@ inline constexpr const char* kAllSchemeReactions =
     "B-SCISSION\"CHAIN-INI\"CHAT-AGENT\"CHAT-MON\"CHAT-POL\"CHAT-SOL\"INHIBITION\"INIT-CAT\"INIT-DEC\"INIT-SP\"PROPAGATION\"SC-"
     "BRANCH\"TERM-COMB\"TERM-DIS\"";
 
+struct ActivationParameterStatements {
+    ValueAndFixing k0;  // the pre-exponential factors at 0, then fixed
+    ValueAndFixing ae;  // the activation energies at 0, then fixed
+    int av;             // the activation volumes fixed
+    int tr;             // the reference temperatures fixed
+};
+
+// The four rate parameters of a reaction type, the first two at 0, all fixed.
+template <class K0, class AE, class AV, class TR>
+void ActivationParameters(const Assignments& assign, K0& k0, AE& ae, AV& av, TR& tr, const ActivationParameterStatements& n) {
+    ZeroAndFix(assign, k0, n.k0);
+    ZeroAndFix(assign, ae, n.ae);
+    Fix(assign, av, n.av);
+    Fix(assign, tr, n.tr);
+}
+
+// The statements of the rate parameters of each reaction type after co-initiation, by its code.
+struct ArrheniusParameterStatements {
+    ActivationParameterStatements ci, cp, ctm, tc, td, cta, cx, idc, ctp, cts, bs, scb;
+};
+
+// The rate parameters of the reaction types after co-initiation of `m`, a scheme or a holder with the
+// scheme's members, in the order of `n`.
+template <class S>
+void ArrheniusParameters(const Assignments& assign, S& m, const ArrheniusParameterStatements& n) {
+    ActivationParameters(assign, m.K0_CI, m.AE_CI, m.AV_CI, m.TR_CI, n.ci);
+    ActivationParameters(assign, m.K0_CP, m.AE_CP, m.AV_CP, m.TR_CP, n.cp);
+    ActivationParameters(assign, m.K0_CTM, m.AE_CTM, m.AV_CTM, m.TR_CTM, n.ctm);
+    ActivationParameters(assign, m.K0_TC, m.AE_TC, m.AV_TC, m.TR_TC, n.tc);
+    ActivationParameters(assign, m.K0_TD, m.AE_TD, m.AV_TD, m.TR_TD, n.td);
+    ActivationParameters(assign, m.K0_CTA, m.AE_CTA, m.AV_CTA, m.TR_CTA, n.cta);
+    ActivationParameters(assign, m.K0_CX, m.AE_CX, m.AV_CX, m.TR_CX, n.cx);
+    ActivationParameters(assign, m.K0_IDC, m.AE_IDC, m.AV_IDC, m.TR_IDC, n.idc);
+    ActivationParameters(assign, m.K0_CTP, m.AE_CTP, m.AV_CTP, m.TR_CTP, n.ctp);
+    ActivationParameters(assign, m.K0_CTS, m.AE_CTS, m.AV_CTS, m.TR_CTS, n.cts);
+    ActivationParameters(assign, m.K0_BS, m.AE_BS, m.AV_BS, m.TR_BS, n.bs);
+    ActivationParameters(assign, m.K0_SCB, m.AE_SCB, m.AV_SCB, m.TR_SCB, n.scb);
+}
+
 // Statements 1 to 8: the positions' index sets of the eight categories, as pass `pass`.
 template <class S>
 void SchemePositionSets(const Assignments& assign, S& m, const SchemeUnions<S>& u, int pass) {
     PositionSets(assign, m, SchemeCategories(u), pass);
 }
+
+// Statements 89 to 160: the rate parameters of the reaction types after co-initiation.
+inline constexpr ArrheniusParameterStatements kSchemeArrheniusParameters = {
+    .ci = {.k0 = {.value = 89, .fixed = 90}, .ae = {.value = 91, .fixed = 92}, .av = 93, .tr = 94},
+    .cp = {.k0 = {.value = 95, .fixed = 96}, .ae = {.value = 97, .fixed = 98}, .av = 99, .tr = 100},
+    .ctm = {.k0 = {.value = 101, .fixed = 102}, .ae = {.value = 103, .fixed = 104}, .av = 105, .tr = 106},
+    .tc = {.k0 = {.value = 107, .fixed = 108}, .ae = {.value = 109, .fixed = 110}, .av = 111, .tr = 112},
+    .td = {.k0 = {.value = 113, .fixed = 114}, .ae = {.value = 115, .fixed = 116}, .av = 117, .tr = 118},
+    .cta = {.k0 = {.value = 119, .fixed = 120}, .ae = {.value = 121, .fixed = 122}, .av = 123, .tr = 124},
+    .cx = {.k0 = {.value = 125, .fixed = 126}, .ae = {.value = 127, .fixed = 128}, .av = 129, .tr = 130},
+    .idc = {.k0 = {.value = 131, .fixed = 132}, .ae = {.value = 133, .fixed = 134}, .av = 135, .tr = 136},
+    .ctp = {.k0 = {.value = 137, .fixed = 138}, .ae = {.value = 139, .fixed = 140}, .av = 141, .tr = 142},
+    .cts = {.k0 = {.value = 143, .fixed = 144}, .ae = {.value = 145, .fixed = 146}, .av = 147, .tr = 148},
+    .bs = {.k0 = {.value = 149, .fixed = 150}, .ae = {.value = 151, .fixed = 152}, .av = 153, .tr = 154},
+    .scb = {.k0 = {.value = 155, .fixed = 156}, .ae = {.value = 157, .fixed = 158}, .av = 159, .tr = 160},
+};
 
 // Statements 9 to 160.
 template <class S>
@@ -161,81 +216,18 @@ void SchemeAssignments(const Assignments& assign, S& m, const SchemeUnions<S>& u
     for (const char* i : expr::Each(m.INISET)) assign(m.EFF(i).SPEC(), Fixed, 67);
     for (const char* i : expr::Each(m.INISET)) assign(m.EFF(i), 1, 68);
     // "ID", INIT-DEC
-    ZeroAndFix(assign, m.K0_ID, {.value = 69, .fixed = 70});
-    ZeroAndFix(assign, m.AE_ID, {.value = 71, .fixed = 72});
-    Fix(assign, m.AV_ID, 73);
-    Fix(assign, m.TR_ID, 74);
+    ActivationParameters(assign, m.K0_ID, m.AE_ID, m.AV_ID, m.TR_ID,
+                         {.k0 = {.value = 69, .fixed = 70}, .ae = {.value = 71, .fixed = 72}, .av = 73, .tr = 74});
     CategorySets(assign, m, std::span(categories).last(1));
     // "SI", INIT-SP
-    ZeroAndFix(assign, m.K0_SI, {.value = 78, .fixed = 79});
-    ZeroAndFix(assign, m.AE_SI, {.value = 80, .fixed = 81});
-    Fix(assign, m.AV_SI, 82);
-    Fix(assign, m.TR_SI, 83);
+    ActivationParameters(assign, m.K0_SI, m.AE_SI, m.AV_SI, m.TR_SI,
+                         {.k0 = {.value = 78, .fixed = 79}, .ae = {.value = 80, .fixed = 81}, .av = 82, .tr = 83});
     for (const char* mon : expr::Each(m.MONSISET)) assign(m.A_SI(mon), 0.0, 84);
     for (const char* mon : expr::Each(m.MONSISET)) assign(m.B_SI(mon), 1.0, 85);
     for (const char* mon : expr::Each(m.MONSISET)) assign(m.C_SI(mon), 0.0, 86);
     assign(m.HNU_SI, 0, 87);
     assign(m.HNU_SI.SPEC(), Fixed, 88);
-    // "CI", CHAIN-INI
-    ZeroAndFix(assign, m.K0_CI, {.value = 89, .fixed = 90});
-    ZeroAndFix(assign, m.AE_CI, {.value = 91, .fixed = 92});
-    Fix(assign, m.AV_CI, 93);
-    Fix(assign, m.TR_CI, 94);
-    // "CP", PROPAGATION
-    ZeroAndFix(assign, m.K0_CP, {.value = 95, .fixed = 96});
-    ZeroAndFix(assign, m.AE_CP, {.value = 97, .fixed = 98});
-    Fix(assign, m.AV_CP, 99);
-    Fix(assign, m.TR_CP, 100);
-    // "CTM", CHAT-MON
-    ZeroAndFix(assign, m.K0_CTM, {.value = 101, .fixed = 102});
-    ZeroAndFix(assign, m.AE_CTM, {.value = 103, .fixed = 104});
-    Fix(assign, m.AV_CTM, 105);
-    Fix(assign, m.TR_CTM, 106);
-    // "TC", TERM-COMB
-    ZeroAndFix(assign, m.K0_TC, {.value = 107, .fixed = 108});
-    ZeroAndFix(assign, m.AE_TC, {.value = 109, .fixed = 110});
-    Fix(assign, m.AV_TC, 111);
-    Fix(assign, m.TR_TC, 112);
-    // "TD", TERM-DIS
-    ZeroAndFix(assign, m.K0_TD, {.value = 113, .fixed = 114});
-    ZeroAndFix(assign, m.AE_TD, {.value = 115, .fixed = 116});
-    Fix(assign, m.AV_TD, 117);
-    Fix(assign, m.TR_TD, 118);
-    // "CTA", CHAT-AGENT
-    ZeroAndFix(assign, m.K0_CTA, {.value = 119, .fixed = 120});
-    ZeroAndFix(assign, m.AE_CTA, {.value = 121, .fixed = 122});
-    Fix(assign, m.AV_CTA, 123);
-    Fix(assign, m.TR_CTA, 124);
-    // "CX", INHIBITION
-    ZeroAndFix(assign, m.K0_CX, {.value = 125, .fixed = 126});
-    ZeroAndFix(assign, m.AE_CX, {.value = 127, .fixed = 128});
-    Fix(assign, m.AV_CX, 129);
-    Fix(assign, m.TR_CX, 130);
-    // "IDC", INIT-CAT
-    ZeroAndFix(assign, m.K0_IDC, {.value = 131, .fixed = 132});
-    ZeroAndFix(assign, m.AE_IDC, {.value = 133, .fixed = 134});
-    Fix(assign, m.AV_IDC, 135);
-    Fix(assign, m.TR_IDC, 136);
-    // "CTP", CHAT-POL
-    ZeroAndFix(assign, m.K0_CTP, {.value = 137, .fixed = 138});
-    ZeroAndFix(assign, m.AE_CTP, {.value = 139, .fixed = 140});
-    Fix(assign, m.AV_CTP, 141);
-    Fix(assign, m.TR_CTP, 142);
-    // "CTS", CHAT-SOL
-    ZeroAndFix(assign, m.K0_CTS, {.value = 143, .fixed = 144});
-    ZeroAndFix(assign, m.AE_CTS, {.value = 145, .fixed = 146});
-    Fix(assign, m.AV_CTS, 147);
-    Fix(assign, m.TR_CTS, 148);
-    // "BS", B-SCISSION
-    ZeroAndFix(assign, m.K0_BS, {.value = 149, .fixed = 150});
-    ZeroAndFix(assign, m.AE_BS, {.value = 151, .fixed = 152});
-    Fix(assign, m.AV_BS, 153);
-    Fix(assign, m.TR_BS, 154);
-    // "SCB", SC-BRANCH
-    ZeroAndFix(assign, m.K0_SCB, {.value = 155, .fixed = 156});
-    ZeroAndFix(assign, m.AE_SCB, {.value = 157, .fixed = 158});
-    Fix(assign, m.AV_SCB, 159);
-    Fix(assign, m.TR_SCB, 160);
+    ArrheniusParameters(assign, m, kSchemeArrheniusParameters);
 }
 
 // The whole pass of a structure: the positions' index sets in two passes, from the counts on entry

@@ -85,11 +85,11 @@ void SecondMomentRate(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     const auto propagation = Sigma(fr.CPSET, monomers, monomers, [&f, &p](auto r, auto m, auto n) {
         return (f.k.K_CP(r, n, m) * f.CONC(m)) * (f.MU0(n) + (2 * (p.MU1(m) * p.FEG(n))));
     });
-    const auto cross = OverCrossPropagation(f, [&f, &p](auto r, auto m, auto n, auto q) { return CrossPropagationTerm(f, p, r, m, n, q); });
     const auto combined =
         Combinations(f, [&f, &p](auto r, auto m, auto n) { return (f.k.K_TC(r, n, m) * p.FEG(m)) * ((p.FEG(n) * p.SMU1) * p.SMU1); });
     ScalarAttributeRate(w, f, p, "SMOM", name,
-                        ChainsStarted(f) + ((LiveOnMonomers(f, f.k.K_CTM, fr.CTMSET) + propagation) + (cross + combined)), s);
+                        ChainsStarted(f) + ((LiveOnMonomers(f, f.k.K_CTM, fr.CTMSET) + propagation) + (CrossPropagation(f, p) + combined)),
+                        s);
 }
 
 // "TMOM", while ATTS holds it: as "SMOM" with the terms of the third moment.

@@ -321,9 +321,6 @@ struct FreeRadicalListTerms {
             return (m.K_CP(r, n, a).Real() * m.CONC(a).Real()) * (m.MU0(n).Real() + (2.0 * (m.MU1(a).Real() * m.FEG(n).Real())));
         });
     }
-    static double HalfCrossPropagation(M& m) {
-        return OverCrossPairs(m, [&](const char* r, const char* a, const char* n, const char* q) { return 0.5 * Cross(m, r, a, n, q); });
-    }
     static double StoppedSecond(M& m) {
         return lists::Sum((*m.FR).MONSET, [&](const char* n) { return (m.FEG(n).Real() * m.ALPHA(n).Real()) * m.MU2.Real(); });
     }

@@ -71,13 +71,12 @@ auto OverCrossPropagation(const FreeRadicalKinetics<Scheme>& f, Item item) {
     return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), item);
 }
 
-// The same with each item once more per monomer, a fifth loop over the monomers that no operand reads.
-template <class Scheme, class Item>
-auto OverCrossPropagationPerMonomer(const FreeRadicalKinetics<Scheme>& f, Item item) {
-    using namespace expr;
-    Scheme& fr = f.fr;
-    const auto monomers = [&fr](auto...) { return Each(fr.MONSET); };
-    return Sigma(fr.CPSET, monomers, monomers, OthersThanSecond(fr), monomers, item);
+// The cross products of propagation between distinct monomers, both of each (code, monomer m, active
+// segment n, other monomer q) once: with the propagation list's 2 * (MU1(m) * FEG(n)) they make each
+// step onto m count MU1 of every monomer's segments, as the second moments' rates take it.
+template <class Scheme>
+auto CrossPropagation(const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p) {
+    return OverCrossPropagation(f, [&f, &p](auto r, auto m, auto n, auto q) { return CrossPropagationTerm(f, p, r, m, n, q); });
 }
 
 // A moment tied to its attribute per polymer component, `moment` = (`attribute` * CONC(q)) * MWS(q).
@@ -276,12 +275,10 @@ struct SecondLiveMomentNames {
 
 struct SecondLiveMomentScales {
     double rate = 0.001;
-    bool crossPerMonomer = false;  // each item of the cross-propagation list once more per monomer, a fifth loop no operand reads
 };
 
 // MU2, while ATTS holds "TMOM": from the attribute "LSMOM" with its rate while ATTS holds it, otherwise
-// from its quasi-steady balance. The cross-propagation list holds, per code, monomer m, active segment
-// n and other monomer q, half of the two cross products, each pair once.
+// from its quasi-steady balance. The rate's cross-propagation list is the one of "SMOM"'s rate.
 template <class Scheme>
 void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const FreeRadicalPolymer& p, const SecondLiveMomentNames& names,
                       const SecondLiveMomentScales& s = {}) {
@@ -302,7 +299,6 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     const auto propagation = Sigma(fr.CPSET, monomers, monomers, [&f, &k, &p](auto r, auto m, auto n) {
         return (k.K_CP(r, n, m) * f.CONC(m)) * (f.MU0(n) + (2 * (p.MU1(m) * p.FEG(n))));
     });
-    const auto half = [&f, &p](auto r, auto m, auto n, auto q, auto...) { return 0.5 * CrossPropagationTerm(f, p, r, m, n, q); };
     const auto stopped = Sigma(fr.MONSET, [&p](auto m) { return (p.FEG(m) * p.ALPHA(m)) * p.MU2; });
     const auto ended = Sigma(fr.MONSET, monomers, [&f, &k, &p, &fr](auto m, auto n) {
         return (p.FEG(m) * p.MU2) * (f.MU0(n) * (Sigma(
@@ -312,17 +308,12 @@ void SecondLiveMoment(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const
     });
     const auto toPolymer = Sigma(fr.CTPSET, monomers, monomers,
                                  [&f, &k, &p](auto r, auto m, auto n) { return (k.K_CTP(r, m, n) * p.SFRAC(m)) * (p.LAM3 * f.MU0(n)); });
-    const auto emit = [&](const auto& cross) {
-        w.Equation(
-            names.rate, s.rate * f.x.RSCALAR("LSMOM"),
-            (s.rate / p.POLSCALES("LSMOM")) *
-                (((((initiation + CoInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + cross)) - stopped) - ended) +
-                 toPolymer));
-    };
-    if (s.crossPerMonomer)
-        emit(OverCrossPropagationPerMonomer(f, half));
-    else
-        emit(OverCrossPropagation(f, half));
+    w.Equation(names.rate, s.rate * f.x.RSCALAR("LSMOM"),
+               (s.rate / p.POLSCALES("LSMOM")) *
+                   (((((initiation + CoInitiation(f)) + ((LiveOnMonomers(f, k.K_CTM, fr.CTMSET) + propagation) + CrossPropagation(f, p))) -
+                      stopped) -
+                     ended) +
+                    toPolymer));
 }
 
 }  // namespace kestrel::polymer

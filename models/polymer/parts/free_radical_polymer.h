@@ -21,10 +21,30 @@ using AttributeScales = EQL_ARRAY_S<EQL_REALPARAMETER, EQL_REALPARAMETER>;
 // scales, the polymer's mass rate and the consumed components' mass rate, and the moments of the dead
 // and live chains with the fractions by segment.
 struct FreeRadicalPolymer {
+    // The sets of a mechanism that holds them, or reaches them through its externals (the PVC
+    // mechanism's).
+    static EQL_STRINGSET& SetOf(EQL_STRINGSET& set) { return set; }
+    static EQL_STRINGSET& SetOf(EQL_External<EQL_STRINGSET>& set) { return *set; }
     template <class M>
     static FreeRadicalPolymer Of(M& m) {
-        return {m.POLYMER, m.ATTS,  m.SEGATTS, m.POLSCALES, m.RPOLY, m.CORR, m.ALPHA, m.LAM1, m.LAM2,
-                m.LAM3,    m.SFRAC, m.FEG,     m.F,         m.SMU0,  m.MU1,  m.SMU1,  m.MU2,  m.FPL};
+        return {.POLYMER = SetOf(m.POLYMER),
+                .ATTS = SetOf(m.ATTS),
+                .SEGATTS = SetOf(m.SEGATTS),
+                .POLSCALES = m.POLSCALES,
+                .RPOLY = m.RPOLY,
+                .CORR = m.CORR,
+                .ALPHA = m.ALPHA,
+                .LAM1 = m.LAM1,
+                .LAM2 = m.LAM2,
+                .LAM3 = m.LAM3,
+                .SFRAC = m.SFRAC,
+                .FEG = m.FEG,
+                .F = m.F,
+                .SMU0 = m.SMU0,
+                .MU1 = m.MU1,
+                .SMU1 = m.SMU1,
+                .MU2 = m.MU2,
+                .FPL = m.FPL};
     }
 
     EQL_STRINGSET& POLYMER;

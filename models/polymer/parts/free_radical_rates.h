@@ -2,8 +2,8 @@
 // concentrations, the zero rates of the components no reaction consumes, the rate constants of the
 // reaction types and the consumption rates of the initiators, co-initiators, agents, inhibitors,
 // solvents and monomers. Each takes its equation names as named fields, the residual scale of its
-// rate constants and their gel-effect factor as arguments; the mechanism writes the group before
-// each call.
+// rate constants and their gel-effect factor as arguments; SpeciesRateGroups writes them as groups 1
+// to 17, each mechanism giving its names (SpeciesGroupNames) and its gel-effect factors.
 //
 // A rate constant is the Arrhenius law with the activation volume (parts/arrhenius_rate.h), or 0 for a
 // reaction type the scheme marks "Hide". A consumption rate is minus the sum of the rates of the
@@ -60,7 +60,13 @@ struct FreeRadicalKinetics {
     // The views of a mechanism `m` whose members the views name.
     template <class M>
     static FreeRadicalKinetics Of(M& m, Scheme& fr) {
-        return {fr, Externals::Of(m), Constants::Of(m), FreeRadicalRateConstants::Of(m), m.CONC, m.MU0, m.CONR};
+        return {.fr = fr,
+                .x = Externals::Of(m),
+                .c = Constants::Of(m),
+                .k = FreeRadicalRateConstants::Of(m),
+                .CONC = m.CONC,
+                .MU0 = m.MU0,
+                .CONR = m.CONR};
     }
 
     Scheme& fr;
@@ -191,7 +197,8 @@ void InitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, Reactio
         w.Equation(n.rate, 10000.0 * f.x.RATES(i), -10000.0 * (thermal + catalysed));
         if (Size(fr.IDSET.Contents()) == 0) continue;
         for (auto r : Each(fr.IDSET))
-            RateConstant(w, f, n.constant, sw, nullptr, ActivationArrays{f.k.K_ID, fr.K0_ID, fr.AE_ID, fr.AV_ID, fr.TR_ID}, gel, r, i);
+            RateConstant(w, f, n.constant, sw, nullptr,
+                         ActivationArrays{.k = f.k.K_ID, .k0 = fr.K0_ID, .ae = fr.AE_ID, .av = fr.AV_ID, .tr = fr.TR_ID}, gel, r, i);
     }
 }
 
@@ -228,7 +235,7 @@ void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, React
             w.Equation(n.none, f.x.RATES(i));
             continue;
         }
-        const ActivationArrays arrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI};
+        const ActivationArrays arrays{.k = f.k.K_SI, .k0 = fr.K0_SI, .ae = fr.AE_SI, .av = fr.AV_SI, .tr = fr.TR_SI};
         if (sw == ReactionSwitch::Hidden) {
             for (auto r : Each(fr.SISET))
                 for (auto m : Each(monomers)) RateConstant(w, f, n.constant, sw, law::kScale, arrays, gel, r, m, i);
@@ -251,12 +258,11 @@ struct CoInitiatorFirstNames {
     ArrheniusNames constant;  // then the co-initiation constants
 };
 
-// Per co-initiator its rate, whatever the switch, then its co-initiation constants over the code
-// set and the monomers of co-initiation. `aboveMin(i)` tells whether the exponents of the
-// co-initiator's concentration sum above the threshold.
+// The same with the rate first: per co-initiator its rate, whatever the switch, then its co-initiation
+// constants over the code set and the monomers of co-initiation.
 template <class Scheme, class Gel, class AboveMin>
-void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
-                           AboveMin aboveMin) {
+void CoInitiatorRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, ReactionSwitch sw, const CoInitiatorFirstNames& n, Gel& gel,
+                      AboveMin aboveMin) {
     using namespace expr;
     Scheme& fr = f.fr;
     for (auto i : Each(fr.CINISET)) {
@@ -267,7 +273,7 @@ void CoInitiatorRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, 
         for (auto r : Each(fr.SISET))
             for (auto m : Each(CoInitiationLaw<Scheme>::Monomers(fr)))
                 RateConstant(w, f, n.constant, sw, CoInitiationLaw<Scheme>::kScale,
-                             ActivationArrays{f.k.K_SI, fr.K0_SI, fr.AE_SI, fr.AV_SI, fr.TR_SI}, gel, r, m, i);
+                             ActivationArrays{.k = f.k.K_SI, .k0 = fr.K0_SI, .ae = fr.AE_SI, .av = fr.AV_SI, .tr = fr.TR_SI}, gel, r, m, i);
     }
 }
 
@@ -333,21 +339,20 @@ void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRIN
     }
 }
 
-struct ReactantFirstNames {
+struct PartnerFirstNames {
     const char* rate;         // the co-reactant's rate
     ArrheniusNames constant;  // then the constants of its reaction
 };
 
-// Per co-reactant (an agent or solvent of `reactants`) its rate, minus the reaction with the live radicals
-// of every active segment, the residual scaled by 10000, then the constants of its reaction over
-// `codes` and the monomers; the rate stays whatever the switch.
+// The same with the rate first: per co-reactant its rate, whatever the switch, then the constants of
+// its reaction over `codes` and the monomers.
 template <class Scheme, class K, class K0, class AE, class AV, class TR, class Gel>
-void ReactantRatesFirst(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes,
-                        ReactionSwitch sw, const ReactantFirstNames& n, const ArrheniusScale& scale,
-                        const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel) {
+void PartnerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& reactants, EQL_STRINGSET& codes, ReactionSwitch sw,
+                  const PartnerFirstNames& n, const ArrheniusScale& scale, const ActivationArrays<K, K0, AE, AV, TR>& a, Gel& gel,
+                  double residual) {
     using namespace expr;
     for (auto x : Each(reactants)) {
-        w.Equation(n.rate, 10000.0 * f.x.RATES(x), -10000.0 * ReactantConsumption(f, codes, a.k, x));
+        w.Equation(n.rate, residual * f.x.RATES(x), -residual * ReactantConsumption(f, codes, a.k, x));
         for (auto r : Each(codes))
             for (auto m : Each(f.fr.MONSET)) RateConstant(w, f, n.constant, sw, &scale, a, gel, r, m, x);
     }
@@ -362,6 +367,87 @@ void MonomerRates(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, const cha
     for (auto m : Each(fr.MONSET))
         w.Equation(name, (CoInitiationOf(f, m) + ChainInitiationOf(f, m)) +
                              (f.x.RATES(m) + (OntoMonomer(f, f.k.K_CP, fr.CPSET, m) + OntoMonomer(f, f.k.K_CTM, fr.CTMSET, m))));
+}
+
+// The names of groups 1 to 17 of a mechanism, by the quantity or the reaction type each group gives,
+// and the residual scale of the agents', inhibitors' and solvents' rates. The co-initiators' and the
+// agents' and solvents' rates come before their constants or after them, by the names' type
+// (CoInitiatorNames or CoInitiatorFirstNames, PartnerNames or PartnerFirstNames).
+template <class CoInitiator, class Partner>
+struct SpeciesGroupNames {
+    const char* concentrations;       // group 1
+    const char* inert;                // group 2, the zero rates of the components no reaction consumes
+    InitiatorNames id;                // group 3, initiator decomposition
+    CoInitiator si;                   // group 4, co-initiation
+    ArrheniusNames ci, cp, ctm;       // groups 5 to 7, chain initiation, propagation, transfer to monomer
+    Partner cta;                      // group 8, chain transfer to agent
+    PartnerNames cx;                  // group 9, inhibition
+    ArrheniusNames tc, td, idc, ctp;  // groups 10 to 13, the terminations, catalysed initiation, transfer to polymer
+    Partner cts;                      // group 14, chain transfer to solvent
+    ArrheniusNames bs, scb;           // groups 15 and 16, beta scission, short-chain branching
+    const char* monomers;             // group 17, the monomers' rates
+    double partnerResidual;           // the scale of the agents', inhibitors' and solvents' rate residuals
+};
+
+// Groups 1 to 17 over the mechanism's `components` and polymer components `polymer`, under the
+// switches `s`, with the names `n`. `g` holds the gel-effect factor of each reaction type but
+// inhibition and beta scission, which have none (g.id, g.si, g.ci, g.cp, g.ctm, g.cta, g.tc, g.td,
+// g.idc, g.ctp, g.cts, g.scb); `aboveMin(i)` tells whether the co-initiation of co-initiator i has
+// its rate.
+template <class Scheme, class CoInitiator, class Partner, class Gels, class AboveMin>
+void SpeciesRateGroups(expr::Walk& w, const FreeRadicalKinetics<Scheme>& f, EQL_STRINGSET& components, EQL_STRINGSET& polymer,
+                       const FreeRadicalSwitches& s, const SpeciesGroupNames<CoInitiator, Partner>& n, Gels& g, AboveMin aboveMin) {
+    Scheme& fr = f.fr;
+    const FreeRadicalRateConstants& k = f.k;
+    NoGelFactor none;
+    w.Group(1);
+    Concentrations(w, f, components, n.concentrations);
+    w.Group(2);
+    InertRates(w, f, components, polymer, n.inert);
+    w.Group(3);  // initiator decomposition
+    InitiatorRates(w, f, s.id, n.id, g.id);
+    w.Group(4);  // co-initiation
+    CoInitiatorRates(w, f, s.si, n.si, g.si, aboveMin);
+    w.Group(5);  // chain initiation
+    MonomerConstants(w, f, fr.CISET, n.ci, s.ci, &kInitiationScale,
+                     ActivationArrays{.k = k.K_CI, .k0 = fr.K0_CI, .ae = fr.AE_CI, .av = fr.AV_CI, .tr = fr.TR_CI}, g.ci);
+    w.Group(6);  // propagation
+    PairConstants(w, f, fr.CPSET, fr.MONSET, fr.MONSET, n.cp, s.cp, &kInitiationScale,
+                  ActivationArrays{.k = k.K_CP, .k0 = fr.K0_CP, .ae = fr.AE_CP, .av = fr.AV_CP, .tr = fr.TR_CP}, g.cp);
+    w.Group(7);  // chain transfer to monomer
+    PairConstants(w, f, fr.CTMSET, fr.MONSET, fr.MONSET, n.ctm, s.ctm, &kTransferScale,
+                  ActivationArrays{.k = k.K_CTM, .k0 = fr.K0_CTM, .ae = fr.AE_CTM, .av = fr.AV_CTM, .tr = fr.TR_CTM}, g.ctm);
+    w.Group(8);  // chain transfer to agent
+    PartnerRates(w, f, fr.AGSET, fr.CTASET, s.cta, n.cta, kTransferScale,
+                 ActivationArrays{.k = k.K_CTA, .k0 = fr.K0_CTA, .ae = fr.AE_CTA, .av = fr.AV_CTA, .tr = fr.TR_CTA}, g.cta,
+                 n.partnerResidual);
+    w.Group(9);  // inhibition, under the switch "INHIBITION"
+    PartnerRates(w, f, fr.INHSET, fr.CXSET, s.cx, n.cx, kTransferScale,
+                 ActivationArrays{.k = k.K_CX, .k0 = fr.K0_CX, .ae = fr.AE_CX, .av = fr.AV_CX, .tr = fr.TR_CX}, none, n.partnerResidual);
+    w.Group(10);  // termination by combination
+    PairConstants(w, f, fr.TCSET, fr.MONSET, fr.MONSET, n.tc, s.tc, &kTerminationScale,
+                  ActivationArrays{.k = k.K_TC, .k0 = fr.K0_TC, .ae = fr.AE_TC, .av = fr.AV_TC, .tr = fr.TR_TC}, g.tc);
+    w.Group(11);  // termination by disproportionation
+    PairConstants(w, f, fr.TDSET, fr.MONSET, fr.MONSET, n.td, s.td, &kTerminationScale,
+                  ActivationArrays{.k = k.K_TD, .k0 = fr.K0_TD, .ae = fr.AE_TD, .av = fr.AV_TD, .tr = fr.TR_TD}, g.td);
+    w.Group(12);  // catalysed initiation
+    PairConstants(w, f, fr.IDCSET, fr.INISET, fr.CATSET, n.idc, s.idc, nullptr,
+                  ActivationArrays{.k = k.K_IDC, .k0 = fr.K0_IDC, .ae = fr.AE_IDC, .av = fr.AV_IDC, .tr = fr.TR_IDC}, g.idc);
+    w.Group(13);  // chain transfer to polymer
+    PairConstants(w, f, fr.CTPSET, fr.MONSET, fr.MONSET, n.ctp, s.ctp, &kTransferScale,
+                  ActivationArrays{.k = k.K_CTP, .k0 = fr.K0_CTP, .ae = fr.AE_CTP, .av = fr.AV_CTP, .tr = fr.TR_CTP}, g.ctp);
+    w.Group(14);  // chain transfer to solvent
+    PartnerRates(w, f, fr.SOLSET, fr.CTSSET, s.cts, n.cts, kTransferScale,
+                 ActivationArrays{.k = k.K_CTS, .k0 = fr.K0_CTS, .ae = fr.AE_CTS, .av = fr.AV_CTS, .tr = fr.TR_CTS}, g.cts,
+                 n.partnerResidual);
+    w.Group(15);  // beta scission
+    MonomerConstants(w, f, fr.BSSET, n.bs, s.bs, &kInitiationScale,
+                     ActivationArrays{.k = k.K_BS, .k0 = fr.K0_BS, .ae = fr.AE_BS, .av = fr.AV_BS, .tr = fr.TR_BS}, none);
+    w.Group(16);  // short-chain branching
+    PairConstants(w, f, fr.SCBSET, fr.MONSET, fr.MONSET, n.scb, s.scb, &kInitiationScale,
+                  ActivationArrays{.k = k.K_SCB, .k0 = fr.K0_SCB, .ae = fr.AE_SCB, .av = fr.AV_SCB, .tr = fr.TR_SCB}, g.scb);
+    w.Group(17);
+    MonomerRates(w, f, n.monomers);
 }
 
 }  // namespace kestrel::polymer

@@ -1,6 +1,8 @@
 // The assignments that both free-radical moment mechanisms (frmech.cpp, frmech2.cpp) make alike:
-// statements 13 to 26, the polymer, the segments and the attributes the component list selects and
-// the scales of the selected attributes; and the helpers of their starting values and scales.
+// statements 13 to 28, the polymer, the segments and the attributes the component list selects, the
+// scales of the selected attributes and two constants of the equations; and the sequence of their
+// starting values and scales, each mechanism giving the statements of its own
+// (MechanismStartStatements).
 #pragma once
 
 #include "frame/expr/sets.h"
@@ -60,11 +62,66 @@ void StartAndScale(const Assignments& assign, Array& array, double value, const 
     for (int i = 0; i < array.ElementCount(); ++i) assign(static_cast<EQL_REALVARIABLE&>(*array.ElementAt(i)).SCALE(), value, n.scale);
 }
 
+// Statements 13 to 28: the selections and the scales of the selected attributes, then the threshold
+// of the co-initiation exponents and the offset inside powers and roots.
+template <class M>
+void MechanismSettings(const Assignments& assign, M& m) {
+    MechanismSelections(assign, m);
+    SelectedAttributeScales(assign, m);
+    assign(m.RMIN, 1.0e-5, 27);
+    assign(m.EPS, 1.0e-30, 28);
+}
+
 // A scalar variable at `value`, then its scale.
 template <class Variable>
 void ScalarStart(const Assignments& assign, Variable& v, double value, const StartStatements& n) {
     assign(v, value, n.value);
     assign(v.SCALE(), value, n.scale);
+}
+
+// The statements of a mechanism's starting values, by the member each one starts, in the order
+// they are made.
+struct MechanismStartStatements {
+    int F;     // the upper bound 10 of every monomer fraction
+    int K_ID;  // every decomposition constant at 10
+    StartStatements K_SI, K_CI, K_CP, K_CTM, K_TC, K_TD, K_CTA, K_CX, K_CTP, K_CTS, K_BS, K_SCB;  // the rate constants
+    StartStatements MU0, MU0_, MU1, SMU1, LAM2, LAM3, CONR, RPOLY;                                // the moments and the radicals
+    StartStatements ALPHA, A, SMU0, TAU, BETA;                                                    // the distribution ratios
+};
+
+// The bound of the monomer fractions, the starting values and scales of the rate constants, the
+// moments, the radicals and the distribution ratios of the mechanism `m`, as the statements `n`.
+template <class M>
+void MechanismStarts(const Assignments& assign, M& m, const MechanismStartStatements& n) {
+    auto& fr = *m.FR;
+    for (const char* c : expr::Each(fr.MONSET)) assign(m.F(c).UPPER(), 10, n.F);
+    for (const char* i : expr::Each(fr.IDSET))
+        for (const char* j : expr::Each(fr.INISET)) assign(m.K_ID(i, j), 10, n.K_ID);
+    StartAndScale(assign, m.K_SI, 1.0e-6, n.K_SI);
+    StartAndScale(assign, m.K_CI, 1.0e6, n.K_CI);
+    StartAndScale(assign, m.K_CP, 1.0e6, n.K_CP);
+    StartAndScale(assign, m.K_CTM, 1000.0, n.K_CTM);
+    StartAndScale(assign, m.K_TC, 1.0e10, n.K_TC);
+    StartAndScale(assign, m.K_TD, 1.0e10, n.K_TD);
+    StartAndScale(assign, m.K_CTA, 1000.0, n.K_CTA);
+    StartAndScale(assign, m.K_CX, 1000.0, n.K_CX);
+    StartAndScale(assign, m.K_CTP, 1000.0, n.K_CTP);
+    StartAndScale(assign, m.K_CTS, 1000.0, n.K_CTS);
+    StartAndScale(assign, m.K_BS, 1.0e6, n.K_BS);
+    StartAndScale(assign, m.K_SCB, 1.0e6, n.K_SCB);
+    StartAndScale(assign, m.MU0, 1.0e-9, n.MU0);
+    StartAndScale(assign, m.MU0_, 1.0e-9, n.MU0_);
+    StartAndScale(assign, m.MU1, 0.001, n.MU1);
+    ScalarStart(assign, m.SMU1, 0.001, n.SMU1);
+    ScalarStart(assign, m.LAM2, 1000.0, n.LAM2);
+    ScalarStart(assign, m.LAM3, 1.0e6, n.LAM3);
+    ScalarStart(assign, m.CONR, 1.0e-12, n.CONR);
+    ScalarStart(assign, m.RPOLY, 1.0e6, n.RPOLY);
+    StartAndScale(assign, m.ALPHA, 1.0e6, n.ALPHA);
+    ScalarStart(assign, m.A, 1.0e12, n.A);
+    ScalarStart(assign, m.SMU0, 1.0e-9, n.SMU0);
+    ScalarStart(assign, *m.TAU, 1.0e-4, n.TAU);
+    ScalarStart(assign, *m.BETA, 1.0e-4, n.BETA);
 }
 
 }  // namespace kestrel::polymer

@@ -1,6 +1,7 @@
 // What the free-radical kinetics holders share (models/polymer/freeradical.cpp, freeradical2.cpp and
-// pvc_freeradical.cpp): the state of the reactor phase that the first two own for their mechanism,
-// the starting values and scales of the distribution ratios, the absolute temperature, and the
+// pvc_freeradical.cpp): the reactor's members that the first two pass on to their mechanism and the
+// state of the reactor phase they own for it, their starts (the distribution ratios, the bounds of
+// the absolute temperature and the structure of the mechanism), the absolute temperature, and the
 // gel-effect factor of one reaction class: 1, or one of the two empirical correlations in the polymer
 // mass fraction (the second also in the absolute temperature), chosen per class before the walk.
 #pragma once
@@ -11,9 +12,28 @@
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
 #include "models/polymer/gelcorrelation.h"
+#include "models/polymer/parts/free_radical_mechanism.h"
 
 using EQL_FRACTIONS_FRHOLDER = EQL_ARRAY_S<EQL_MOLEFRACTION, EQL_MOLEFRACTION>;
 using EQL_RATES_FRHOLDER = EQL_ARRAY_S<EQL_REACTION, EQL_REACTION>;
+
+// The flowsheet's temperature limits, and the reactor's temperature, pressure, molecular weights,
+// polymer sets and attributes with their rates and the mass rates, passed on to the mechanism by
+// equal name.
+#define KESTREL_FR_HOLDER_REACTOR_MEMBERS(ROW) \
+    ROW(GLOBAL, T_MAX, EQL_REALPARAMETER, 1) \
+    ROW(GLOBAL, T_MIN, EQL_REALPARAMETER, 2) \
+    ROW(EXTERNAL, ATTS, EQL_STRINGSET) \
+    ROW(EXTERNAL, MWS, EQL_MOLWEIGHTS_FRMECH) \
+    ROW(EXTERNAL, P, EQL_PRESSURE) \
+    ROW(EXTERNAL, POLSCALAR, EQL_ATTRIBUTES_FRMECH) \
+    ROW(EXTERNAL, POLSEG, EQL_SEGMENTATTRIBUTES_FRMECH) \
+    ROW(EXTERNAL, RI, EQL_MASSRATES_FRMECH) \
+    ROW(EXTERNAL, RSCALAR, EQL_ATTRIBUTERATES_FRMECH) \
+    ROW(EXTERNAL, RSEG, EQL_SEGMENTRATES_FRMECH) \
+    ROW(EXTERNAL, SEGATTS, EQL_STRINGSET) \
+    ROW(EXTERNAL, SEGMENTS, EQL_STRINGSET) \
+    ROW(EXTERNAL, T, EQL_TEMPERATURE)
 
 // The phase state the mechanism reads (its polymer mass fraction, mole fractions over the component
 // list and liquid molar density: the parent's equations give them), the distribution ratios and the
@@ -57,6 +77,27 @@ inline void RatioStarts(const Assignments& assign, EQL_POS_LARGE& tau, EQL_POS_L
     assign(tau.SCALE(), 0.0001, n.tauScale);
     assign(beta, 0.0001, n.beta);
     assign(beta.SCALE(), 0.0001, n.betaScale);
+}
+
+struct HolderStartStatements {
+    RatioStatements ratios;  // the distribution ratios
+    int upper;               // the upper bound of "TK"
+    int lower;               // its lower bound
+    int structure;           // the structure of the mechanism "FRM"
+};
+
+// The starts of a plug-flow reactor's holder `h`: the distribution ratios, the bounds of the absolute
+// temperature from the flowsheet's temperature limits, and the structure of the mechanism, the one
+// that the holder's own reference names. A holder that its parent's assignments made was dimensioned
+// with its mechanism before this statement: the mechanism's arrays over the structure's sets are
+// sized again on the structure it now names.
+template <class H>
+void HolderStarts(const Assignments& assign, H& h, const HolderStartStatements& n) {
+    RatioStarts(assign, h.TAU, h.BETA, n.ratios);
+    assign(h.TK.UPPER(), (*h.T_MAX).Real() + 273.15, n.upper);
+    assign(h.TK.LOWER(), (*h.T_MIN).Real() + 273.15, n.lower);
+    assign(h.FRM.FR, (*h.FR).Name(), n.structure);
+    h.FRM.SetDims();
 }
 
 // TK = 273.15 + T: the absolute temperature of the phase at its temperature in degrees Celsius.

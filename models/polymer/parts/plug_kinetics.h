@@ -109,7 +109,7 @@ struct PlugKineticsOptions {
 };
 
 // Statements 3 to 9, the conditional index sets of statements 3 and 4 handed over before and after
-// the others.
+// the others; then both references checked.
 template <class M>
 void PlugKineticsAssignments(const Assignments& assign, M& m) {
     static constexpr ConditionalSet<M, PlugKineticsOptions> kSets[] = {
@@ -124,6 +124,10 @@ void PlugKineticsAssignments(const Assignments& assign, M& m) {
     WithElement1(m.ZN, m.EQL_ZN_SET1, o.ZieglerNattaEquations(), [&](EQL_ZIEGLERNATTA4& zn) { assign(zn.ZN, (*m.OPENZN).Name(), 8); });
     WithElement1(m.FR, m.EQL_FR_SET1, o.FreeRadicalEquations(), [&](auto& fr) { assign(fr.FR, (*m.OPENFR).Name(), 9); });
     InitialiseConditionalSets(assign, m, 1, kSets);
+    // A reference that names a structure names one of its type, whichever method the options choose
+    // (the procedure reads neither).
+    RequireNamedStructure(m.OPENZN);
+    RequireNamedStructure(m.OPENFR);
 }
 
 // The call-site ids of the four calls.
@@ -172,6 +176,15 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
         ArrayArgument(
             b, *m.SEGMENTS, sites, *m.SITESEGATTS, [&](const char* g, int s, const char* a) -> auto& { return m.RSITESEG(g, s, a); });
     };
+    // The catalyst's attributes per site, and their rates.
+    const auto catalystSiteInputs = [&](auto& b) {
+        ArrayArgument(
+            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+    };
+    const auto catalystSiteRates = [&](auto& b) {
+        ArrayArgument(
+            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+    };
     switch (o.method) {
         case RateMethod::Procedure:
             if (Size(sites.Contents()) == 0) {
@@ -199,15 +212,13 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                         siteInputs(b);
                         ArrayArgument(
                             b, *m.CATATTS, [&](const char* a) -> auto& { return m.CATSCALAR(a); });
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        catalystSiteInputs(b);
                         reactions(b);
                         massRates(b);
                         siteRates(b);
                         ArrayArgument(
                             b, *m.CATATTS, [&](const char* a) -> auto& { return m.RCATSCALAR(a); });
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        catalystSiteRates(b);
                     },
                     0, &comps);
             } else {
@@ -216,13 +227,11 @@ void PlugKineticsEquations(expr::Walk& w, M& m, const PlugKineticsOptions& o, co
                     [&](auto& b) {
                         StateArguments(b, m);
                         siteInputs(b);
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.CATSITE(s, a); });
+                        catalystSiteInputs(b);
                         reactions(b);
                         massRates(b);
                         siteRates(b);
-                        ArrayArgument(
-                            b, sites, *m.CATSITEATTS, [&](int s, const char* a) -> auto& { return m.RCATSITE(s, a); });
+                        catalystSiteRates(b);
                     },
                     0, &comps);
             }

@@ -1,27 +1,29 @@
 // What the pump curve (models/pump/pumpperfcurve.cpp, pumpperfcurve_equations.cpp) and the
 // compressor curve (models/pump/comprperfcurve_assignments.cpp, comprperfcurve_equations.cpp) do
 // alike with their curve tables: the number of curves read within its range and the counts'
-// defaults; the tables' index sets
-// from the counts as they stand, handed over once more within a pass when a count has changed them;
-// every element of a table fixed; a ratio of the built-in default curve; the points of curve 1 that
-// the default curve writes; and the efficiency curves' flow points copied from the performance
-// curves'. Each curve writes the numbers of its statements at its calls.
+// defaults; the start of a pass, the counts and the tables within their index sets; the tables'
+// index sets from the counts as they stand, handed over once more within a pass when a count has
+// changed them, over a table of sets; every element of a table fixed; the ratios of the built-in
+// default curve over a table of its points; the points of curve 1 that the default curve writes;
+// and the efficiency curves' flow points copied from the performance curves'. Each curve writes the
+// numbers of its statements in its tables and at its calls.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
 #include "frame/expr/sets.h"
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
 #include "frame/model/ranges.h"
+#include "models/pump/parts/curve_members.h"
 #include "models/pump/pumpperfcurve_options.h"
 
 namespace kestrel::pump {
 
 // "NCURVE", which must be at least 1.
-template <class Curve>
-int Curves(const Curve& m) {
-    return IntegerWithin(m.NCURVE, 1, kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
+inline int Curves(const CurveCountMembers& c) {
+    return IntegerWithin(c.NCURVE, 1, kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
 }
 
 // The statements of the counts' defaults.
@@ -35,70 +37,108 @@ struct CountStatements {
 };
 
 // One curve of ten performance and ten efficiency points, each curve of "NCURVES" with as many;
-// "NCURVE" is read within its range as it is set.
-template <class Curve>
-void CurveCounts(const Assignments& assign, Curve& m, const CountStatements& s) {
-    assign(m.NCURVE, 1, s.curves);
-    const int curves = Curves(m);
-    assign(m.NPOINT, 10, s.points);
-    assign(m.NPOINTE, 10, s.efficiencyPoints);
-    assign(m.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
-    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTS(c), m.NPOINT.Integer(), s.pointsPerCurve);
-    for (int c : expr::Each(m.NCURVES)) assign(m.NPOINTSE(c), m.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
+// "NCURVE" and "NPOINT" are read within their ranges as they are set.
+inline void CurveCounts(const Assignments& assign, const CurveCountMembers& c, const CountStatements& s) {
+    assign(c.NCURVE, 1, s.curves);
+    const int curves = Curves(c);
+    assign(c.NPOINT, 10, s.points);
+    const int points = IntegerWithin(c.NPOINT, 0, kNoUpperBound, "the points per performance curve, 0 for none");
+    assign(c.NPOINTE, 10, s.efficiencyPoints);
+    assign(c.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
+    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTS(k), points, s.pointsPerCurve);
+    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTSE(k), c.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
 }
 
 // The contents of the tables' index sets from the counts as they stand: curves 1 to "NCT", the
 // performance curves' points 1 to "NPT", the efficiency curves' points 1 to "NPTE", the polynomials
-// 1 to "NCP" and the default curve's ratios 1 to "NPOINTD" (a count of at least 0).
+// 1 to "NCP", their coefficients as the curve gives them, and the default curve's ratios 1 to
+// "NPOINTD" (a count of at least 0).
 struct CurveRanges {
     EQL_IntSetValue curves;
     EQL_IntSetValue points;
     EQL_IntSetValue efficiencyPoints;
     EQL_IntSetValue polynomials;
+    EQL_IntSetValue coefficients;
     EQL_IntSetValue ratios;
 
     template <class Curve>
-    static CurveRanges Of(const Curve& m) {
+    static CurveRanges Of(const Curve& m, const EQL_IntSetValue& coefficients) {
         return {.curves = Range(1, m.NCT.Integer()),
                 .points = Range(1, m.NPT.Integer()),
                 .efficiencyPoints = Range(1, m.NPTE.Integer()),
                 .polynomials = Range(1, m.NCP.Integer()),
+                .coefficients = coefficients,
                 .ratios = Range(1, IntegerWithin(m.NPOINTD, 0, kNoUpperBound, "the points of the default curve's ratios, 0 for none"))};
     }
 };
 
-// Hands index sets of `model` their contents as statements of pass `pass`. With `changedOnly` (the
-// sets once more within the pass, after the counts changed) a set that holds its contents already is
-// left as it is.
-class CurveSets {
-public:
-    CurveSets(const Assignments& assign, EQL_Container& model, int pass, bool changedOnly)
-        : assign_(assign), model_(model), pass_(pass), changedOnly_(changedOnly) {}
-
-    void operator()(EQL_INTEGERSET& set, const EQL_IntSetValue& contents, int statement) const {
-        if (changedOnly_ && set.v() == contents) return;
-        InitialiseIndexSet(assign_, model_, set, contents, statement, pass_);
-    }
-
-private:
-    const Assignments& assign_;
-    EQL_Container& model_;
-    int pass_;
-    bool changedOnly_;
+// An index set of a curve's tables, the contents it takes of the curve's ranges (`Ranges`, the
+// curve ranges or a curve's own that add to them) and the statement that hands them over: a row of
+// the curve's table of sets.
+template <class Curve, class Ranges = CurveRanges>
+struct TableSet {
+    EQL_INTEGERSET Curve::*set;
+    EQL_IntSetValue Ranges::*contents;
+    int statement;
 };
 
+// Hands the index sets of the table `sets` their contents of `ranges` as statements of pass `pass`,
+// in the table's order. With `changedOnly` (the sets once more within the pass, after the counts
+// changed) a set that holds its contents already is left as it is.
+template <class Curve, class Ranges, std::size_t N>
+void InitialiseTableSets(const Assignments& assign, Curve& m, const Ranges& ranges, int pass, bool changedOnly,
+                         const TableSet<Curve, Ranges> (&sets)[N]) {
+    for (const TableSet<Curve, Ranges>& row : sets) {
+        EQL_INTEGERSET& set = m.*row.set;
+        const EQL_IntSetValue& contents = ranges.*row.contents;
+        if (changedOnly && set.v() == contents) continue;
+        InitialiseIndexSet(assign, m, set, contents, row.statement, pass);
+    }
+}
+
 // Every element of a table over rows 1 to `rows` and columns 1 to `columns` fixed, as `statement`.
+// The start of both curves' assignment passes: the table sets from the counts on entry; the
+// curve's options and counts (`counts`), then the sets the counts just changed, so that the tables
+// exist when the curve's speeds and tables (`tables`) are written; then those sets once more. `sets`
+// is the curve's own reading of its sets, (assign, curve, pass, changedOnly).
+template <class Curve, class Sets>
+void CountsAndTables(const Assignments& assign, Curve& m, Sets sets, void (Curve::*counts)(const Assignments&),
+                     void (Curve::*tables)(const Assignments&)) {
+    sets(assign, m, 0, false);
+    (m.*counts)(assign);
+    sets(assign, m, 0, true);
+    (m.*tables)(assign);
+    sets(assign, m, 0, true);
+}
+
 template <class Table>
 void FixTable(const Assignments& assign, Table& table, int rows, int columns, int statement) {
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= columns; ++j) assign(table(i, j).SPEC(), EQL_SpecType_Fixed, statement);
 }
 
-// A ratio of the default curve at point k, when the ratios reach k ("NPOINTD").
-template <class Curve>
-void Ratio(const Assignments& assign, const Curve& m, EQL_ARRAY_I<EQL_REALPARAMETER, EQL_REALPARAMETER>& ratios, int k, double value,
-           int statement) {
-    if (k <= m.NPOINTD.Integer()) assign(ratios(k), value, statement);
+// A point of the built-in default curve: its flow, head and efficiency as multiples of the
+// operating point's ("VOLFLOWR", "HEADR" and "EFFR" at the point), each with its statement.
+struct RatioStatements {
+    int flow, head, efficiency;
+};
+struct DefaultPoint {
+    int point;
+    double flow, head, efficiency;
+    RatioStatements statements;
+};
+
+// The default curve's ratios of the table `points`, those of the flow first, then the heads', then
+// the efficiencies', each at a point the ratios reach ("NPOINTD").
+template <std::size_t N>
+void DefaultCurveRatios(const Assignments& assign, const DefaultCurveMembers& d, const DefaultPoint (&points)[N]) {
+    const int reach = d.NPOINTD.Integer();
+    for (const DefaultPoint& p : points)
+        if (p.point <= reach) assign(d.VOLFLOWR(p.point), p.flow, p.statements.flow);
+    for (const DefaultPoint& p : points)
+        if (p.point <= reach) assign(d.HEADR(p.point), p.head, p.statements.head);
+    for (const DefaultPoint& p : points)
+        if (p.point <= reach) assign(d.EFFR(p.point), p.efficiency, p.statements.efficiency);
 }
 
 // The points of curve 1 that the default curve writes: those that the ratios ("NPOINTD") and the

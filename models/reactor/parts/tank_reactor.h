@@ -7,6 +7,7 @@
 #include "frame/model/option_choice.h"
 #include "frame/model/option_type.h"
 #include "frame/model/protocol.h"
+#include "frame/model/ranges.h"
 #include "models/common/heating.h"
 
 namespace kestrel::reactor {
@@ -20,6 +21,7 @@ inline constexpr OptionText<Idealisation> kIdealisations[] = {
 // The members the heat-transfer option reads and specifies.
 struct HeatOption {
     EQL_VarParamProp& HEATOPT;
+    EQL_VarParamProp& LMTDSPEC;
     EQL_EQL_MIHEATPORT& IN_HS;
     EQL_HEATPORT& OUT_HS;
     EQL_ENTHFLOW& QR;
@@ -27,7 +29,7 @@ struct HeatOption {
 
     template <class Reactor>
     static HeatOption Of(Reactor& r) {
-        return {.HEATOPT = r.HEATOPT, .IN_HS = r.IN_HS, .OUT_HS = r.OUT_HS, .QR = r.QR, .TMED_OUT = r.TMED_OUT};
+        return {.HEATOPT = r.HEATOPT, .LMTDSPEC = r.LMTDSPEC, .IN_HS = r.IN_HS, .OUT_HS = r.OUT_HS, .QR = r.QR, .TMED_OUT = r.TMED_OUT};
     }
     // Heat streams enter through "IN_HS" while "OUT_HS" is unconnected.
     bool HeatOnlyEnters() const { return IN_HS.ConnectionSet().Contents() != EQL_SetValue() && Not(OUT_HS.ISCONNECTED.Logical()); }
@@ -40,7 +42,9 @@ struct HeatOptionStatements {
 };
 
 // Constant duty: heat streams that only enter set the duty, otherwise it is specified. Dynamic: the
-// medium's outlet temperature starts from its value. The other laws specify nothing further.
+// medium's outlet temperature starts from its value. LMTD: the flow scheme "LMTDSPEC" that the law's
+// routine takes is one of the two it knows, or a host error naming it. The other laws specify nothing
+// further.
 inline void HeatOptionSpecs(const Assignments& assign, const HeatOption& h, HeatOptionStatements n) {
     switch (ChooseHeating(h.HEATOPT)) {
         case HeatingOption::ConstantDuty:
@@ -49,8 +53,10 @@ inline void HeatOptionSpecs(const Assignments& assign, const HeatOption& h, Heat
             else
                 assign(h.QR.SPEC(), EQL_SpecType_Fixed, n.dutyFixed);
             break;
-        case HeatingOption::ConstantTemperature:
         case HeatingOption::LMTD:
+            TextWithin(h.LMTDSPEC, {"Countercurrent", "Cocurrent"}, "the flow scheme of the log-mean temperature difference");
+            break;
+        case HeatingOption::ConstantTemperature:
         case HeatingOption::Condensing:
         case HeatingOption::Evaporating: break;
         case HeatingOption::Dynamic: assign(h.TMED_OUT.SPEC(), EQL_SpecType_Initial, n.mediumOutletInitial); break;

@@ -2,7 +2,7 @@
 // of each heat-transfer law, the reactor pressure from the inlet less the pressure drop, the split
 // of a two-phase outlet into its vapour and liquid draws, the plug flow's residence time and its
 // delayed feed, the holdups of two liquids, and the call that gives a holdup's availability at the
-// outlet and what overflows. Each base names its own statements, call sites and groups; a block
+// outlet and what overflows, and the vessel's shape. Each base names its own statements, call sites and groups; a block
 // reads the members it needs as a struct of references made once by Of.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "frame/frame.h"
 #include "models/common/heat_duty.h"
 #include "models/common/limited_duty.h"
+#include "models/common/vessel_calls.h"
 #include "models/reactor/parts/tank_reactor.h"
 
 namespace kestrel::reactor {
@@ -87,6 +88,14 @@ struct HeatLawStatements {
 
 // The duty "Q" by the heat-transfer law `law`; "Adiabatic" or no law states nothing.
 void HeatTransfer(Walk& w, const HeatLaws& h, HeatingOption law, const HeatLawStatements& n);
+
+// ---- the vessel ----
+
+// The vessel's shape as the geometry routines take it: its length, diameter, orientation and heads.
+template <class Reactor>
+common::Vessel VesselOf(Reactor& r) {
+    return {.HT = r.L, .DIAM = r.DIAM, .ORIENTATION = r.VSTYPE, .H_TYPE = r.HTYPE};
+}
 
 // ---- pressure ----
 
@@ -290,6 +299,19 @@ struct HoldupLimits {
     EQL_VarParam& upperBand;
     int form;
 };
+
+// The pressure "P" between the flowsheet's limits "P_MIN" and "P_MAX", with their bands "DEL_PL" and
+// "DEL_PU".
+template <class Reactor>
+HoldupLimits PressureLimits(Reactor& r) {
+    return {.measure = r.P, .lower = *r.P_MIN, .upper = *r.P_MAX, .lowerBand = *r.DEL_PL, .upperBand = *r.DEL_PU, .form = 0};
+}
+
+// The volume `volume` between the heel "V_HEEL" and `upper`, with the margins "DEL_VL" and "DEL_VU".
+template <class Reactor>
+HoldupLimits VolumeLimits(Reactor& r, EQL_VarParam& volume, EQL_VarParam& upper) {
+    return {.measure = volume, .lower = *r.V_HEEL, .upper = upper, .lowerBand = r.DEL_VL, .upperBand = r.DEL_VU, .form = 1};
+}
 
 // The call that gives the holdup's availability at the outlet and the flow that overflows, up to
 // `flowLimit`.

@@ -3,6 +3,13 @@
 // (frame/model/members.h).
 #pragma once
 
+// The vessel's shape and its heads, the heat-transfer law and its flow scheme.
+#define KESTREL_TANK_REACTOR_VESSEL_HEAT_OPTIONS_MEMBERS(ROW) \
+    ROW(MEMBER, VSTYPE, EQL_VESSTYPE, "Vessel type") \
+    ROW(MEMBER, HTYPE, EQL_HEADTYPE, "Vessel head type") \
+    ROW(MEMBER, HEATOPT, EQL_HEATOPTTYPE, "Heat transfer option") \
+    ROW(MEMBER, LMTDSPEC, EQL_STRINGPARAMETER, "LMTD flow scheme")
+
 // The unit-of-measure switch, the margins of the liquid volume, and the compositions: the tank's,
 // the phases', the inlet phases' and the delayed one.
 #define KESTREL_TANK_REACTOR_COMPOSITIONS_MEMBERS(ROW) \
@@ -19,6 +26,16 @@
     ROW(ARRAY, X1IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(ARRAY, X2IN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
     ROW(ARRAY, ZDELAY, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)
+
+// The delayed feed enthalpy, the phases' availabilities, the feed temperature, the flows into and
+// out of the holdup and the outlet composition.
+#define KESTREL_TANK_REACTOR_FLOWS_MEMBERS(ROW) \
+    ROW(MEMBER, HDELAY, EQL_ENTH_MOL, nullptr) \
+    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL) \
+    ROW(MEMBER, TIN, EQL_TEMPERATURE, nullptr) \
+    ROW(MEMBER, FOUT, EQL_FLOW_MOL, nullptr) \
+    ROW(MEMBER, F_OUT, EQL_FLOW_MOL, nullptr) \
+    ROW(ARRAY, Z_OUT, S, EQL_MOLEFRACTION, nullptr, COMPONENTS)
 
 // The outlet's enthalpy and availability, the liquid and vapour drawn, and the liquid draw's
 // specifications and overflow.
@@ -109,3 +126,10 @@
     ROW(MEMBER, FVOL, EQL_FLOW_VOL, "Outlet volumetric flow rate") \
     ROW(MEMBER, VCUM, EQL_POS_LARGE, nullptr) \
     ROW(MEMBER, VCUM_OLD, EQL_POS_LARGE, nullptr)
+
+// The heat streams in and out, and the control signals.
+#define KESTREL_TANK_REACTOR_HEAT_STREAM_MEMBERS(ROW) \
+    ROW(PORT, IN_HS, EQL_EQL_MIHEATPORT, "Heat stream(Optional; any number)", Input, Heat) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat stream (Optional)", Output, Heat) \
+    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input) \
+    ROW(SIGNAL, OUTPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Output)

@@ -2,13 +2,16 @@
 // their energy-unit parameters, the option members with their reading, the liquid compositions, the
 // liquid heat capacities and the polymer attributes (registered last), as member blocks with views;
 // the heat-capacity calls of the base library, the liquid heat capacity of one liquid or of two mixed
-// by their molar ratio, its polymer form, and the inlet's specific volumes and mass heat capacity.
+// by their molar ratio, its polymer form, the inlet's specific volumes and mass heat capacity, and the
+// moments of a property model or of a method tied to the holder's.
 // It serves psv_vap.cpp, psv_subcooled.h and psv_subcooled.cpp, psv_sw.h and psv_sw.cpp, psv_hemd.h
 // and psv_hemd.cpp, psv_hff.h and psv_hff.cpp, psv_specvolc.h and psv_specvolc.cpp, psv_hems.h and
-// psv_hems.cpp, psv_diener.h and psv_diener.cpp.
+// psv_hems.cpp, psv_diener.h and psv_diener.cpp, and the relief device's moments
+// (psv_base_polymer_equations.cpp, psv_base_flow_methods.h).
 #pragma once
 
 #include "Lathe51/procedures.h"
+#include "frame/expr/tie.h"
 #include "frame/expr/walk.h"
 #include "frame/model/members.h"
 #include "frame/model/protocol.h"
@@ -37,6 +40,18 @@
 #define KESTREL_RELIEF_OPTION_MEMBERS(ROW) \
     ROW(MEMBER, VALIDPHASES, EQL_VALIDPHASETYPE, "Valid phases") \
     ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr)
+
+// The inlet phases the device hands a method: their molar weights and densities, the liquid
+// fraction of one liquid and of each of two, and the vapour fraction.
+#define KESTREL_RELIEF_INLET_PHASE_MEMBERS(ROW) \
+    ROW(MEMBER, MWV, EQL_MOLWEIGHT, nullptr) \
+    ROW(MEMBER, MWL, EQL_MOLWEIGHT, nullptr) \
+    ROW(MEMBER, RHOV, EQL_DENS_MOL_VAP, nullptr) \
+    ROW(MEMBER, RHOL, EQL_DENS_MOL_LIQ, nullptr) \
+    ROW(MEMBER, LF, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF1, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, LF2, EQL_FRACTION, nullptr) \
+    ROW(MEMBER, VF, EQL_FRACTION, nullptr)
 
 // The inlet liquid's composition: one liquid, or the first and the second of two.
 #define KESTREL_RELIEF_LIQUID_COMPOSITIONS_MEMBERS(ROW) \
@@ -77,12 +92,33 @@ KESTREL_MEMBER_VIEW(LiquidHeatCapacities, KESTREL_RELIEF_LIQUID_HEAT_CAPACITY_ME
 KESTREL_MEMBER_VIEW(PhaseFactors, KESTREL_RELIEF_PHASE_FACTOR_MEMBERS);
 KESTREL_MEMBER_VIEW(PolymerAttributes, KESTREL_RELIEF_POLYMER_MEMBERS);
 
+// The liquids beside the vapour of a two-phase inlet: one ("Vapor-Liquid") or two
+// ("Vapor-Liquid-Liquid"); None for a single phase or a set the two-phase forms do not serve.
+enum class Liquids { One, Two, None };
+
+inline Liquids LiquidsOf(Phases phases) {
+    switch (phases) {
+        case Phases::VaporLiquid: return Liquids::One;
+        case Phases::VaporLiquidLiquid: return Liquids::Two;
+        case Phases::SolidOnly:
+        case Phases::VaporOnly:
+        case Phases::LiquidOnly:
+        case Phases::LiquidFreeWater:
+        case Phases::LiquidLiquid:
+        case Phases::VaporLiquidFreeWater:
+        case Phases::Other: return Liquids::None;
+    }
+    return Liquids::None;
+}
+
 // The options of one build, read once, for the assignments and the walk alike.
 struct MethodOptions {
-    Phases phases;  // "VALIDPHASES"
-    YesNo polymer;  // "POLYMERPROP"
+    Phases phases;    // "VALIDPHASES"
+    Liquids liquids;  // the two-phase form of "VALIDPHASES"
+    YesNo polymer;    // "POLYMERPROP"
     static MethodOptions Of(const OptionMembers& m) {
-        return {.phases = ChoosePhases(m.VALIDPHASES), .polymer = ChooseYesNo(m.POLYMERPROP)};
+        const Phases phases = ChoosePhases(m.VALIDPHASES);
+        return {.phases = phases, .liquids = LiquidsOf(phases), .polymer = ChooseYesNo(m.POLYMERPROP)};
     }
 };
 
@@ -157,13 +193,13 @@ struct LiquidHeatCapacitySites {
 // the routines' without polymer. No equation with any other phases.
 inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const LiquidInlet& in, const LiquidHeatCapacitySites& sites) {
     const bool plain = o.polymer == YesNo::No;
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.liquids) {
+        case Liquids::One:
             if (plain)
                 HeatCapacityCall<EQLProc_PCP_MOL_LIQ>(w, "InletLiqMolarHeatCap", sites.liquid, 1, in.components, in.T, in.P, in.x.X,
                                                       in.cp.CP_L0_MOL);
             break;
-        case Phases::VaporLiquidLiquid:
+        case Liquids::Two:
             if (plain) {
                 HeatCapacityCall<EQLProc_PCP_MOL_LIQ>(w, "InletLiqMolarHeatCap1", sites.first, 1, in.components, in.T, in.P, in.x.X1,
                                                       in.cp.CP_L0_MOL1);
@@ -172,13 +208,7 @@ inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const Liqu
             }
             w.Equation("InletLiqMolarHeatCap2p", in.cp.CP_L0_MOL, in.BETA * in.cp.CP_L0_MOL1 + (1 - in.BETA) * in.cp.CP_L0_MOL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case Liquids::None: break;
     }
 }
 
@@ -186,21 +216,15 @@ inline void LiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const Liqu
 inline void PolymerLiquidHeatCapacity(expr::Walk& w, const MethodOptions& o, const LiquidInlet& in, const PolymerAttributes& a,
                                       const LiquidHeatCapacitySites& sites) {
     if (o.polymer != YesNo::Yes) return;
-    switch (o.phases) {
-        case Phases::VaporLiquid:
+    switch (o.liquids) {
+        case Liquids::One:
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap", sites.liquid, in.components, in.T, in.P, in.x.X, a, in.cp.CP_L0_MOL);
             break;
-        case Phases::VaporLiquidLiquid:
+        case Liquids::Two:
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap1", sites.first, in.components, in.T, in.P, in.x.X1, a, in.cp.CP_L0_MOL1);
             PolymerHeatCapacityCall(w, "InletLiqMolarHeatCap2", sites.second, in.components, in.T, in.P, in.x.X2, a, in.cp.CP_L0_MOL2);
             break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+        case Liquids::None: break;
     }
 }
 
@@ -242,17 +266,39 @@ struct VapourPressureNames {
 // Psat (1 - L1FACTOR) (1 - L2FACTOR) = P (1 - VFACTOR) with two; no equation with other phases.
 inline void VapourPressure(expr::Walk& w, const MethodOptions& o, EQL_VarParam& pSat, EQL_VarParam& p, const PhaseFactors& f,
                            const VapourPressureNames& n) {
-    switch (o.phases) {
-        case Phases::VaporLiquid: w.Equation(n.oneLiquid, pSat * (1 - f.LFACTOR), p * (1 - f.VFACTOR)); break;
-        case Phases::VaporLiquidLiquid: w.Equation(n.twoLiquids, pSat * (1 - f.L1FACTOR) * (1 - f.L2FACTOR), p * (1 - f.VFACTOR)); break;
-        case Phases::SolidOnly:
-        case Phases::VaporOnly:
-        case Phases::LiquidOnly:
-        case Phases::LiquidFreeWater:
-        case Phases::LiquidLiquid:
-        case Phases::VaporLiquidFreeWater:
-        case Phases::Other: break;
+    switch (o.liquids) {
+        case Liquids::One: w.Equation(n.oneLiquid, pSat * (1 - f.LFACTOR), p * (1 - f.VFACTOR)); break;
+        case Liquids::Two: w.Equation(n.twoLiquids, pSat * (1 - f.L1FACTOR) * (1 - f.L2FACTOR), p * (1 - f.VFACTOR)); break;
+        case Liquids::None: break;
     }
+}
+
+// The names of one sub-model's polymer links; a sub-model without them leaves them out.
+struct PolymerLinkNames {
+    const char* ZMOM = nullptr;
+    const char* SFLOW = nullptr;
+    const char* SMOM = nullptr;
+};
+
+// In group `group`: a property model's zeroth moment "ZMOM", segment flows "SFLOW" (over its segments
+// that the holder's "SEGMENTS" holds too) and second moment "SMOM" tied to the holder's "ZMOMC",
+// "SFLOWC" and "SMOMC".
+template <class Model, class Holder>
+void PropertyModelMoments(expr::Walk& w, int group, Model& p, Holder& m, const PolymerLinkNames& n) {
+    const auto tie = expr::Tie(w, p, m).Run(group);
+    tie(n.ZMOM, p.ZMOM, m.ZMOMC);
+    tie.Each(n.SFLOW, expr::Key(p.SEGMENTS, m.SEGMENTS), p.SFLOW, m.SFLOWC);
+    tie(n.SMOM, p.SMOM, m.SMOMC);
+}
+
+// The same for a flow method or the volume fit, which keep the holder's names "ZMOMC", "SFLOWC" and
+// "SMOMC".
+template <class Method, class Holder>
+void MethodMoments(expr::Walk& w, int group, Method& f, Holder& m, const PolymerLinkNames& n) {
+    const auto tie = expr::Tie(w, f, m).Run(group);
+    tie(n.ZMOM, f.ZMOMC, m.ZMOMC);
+    tie.Each(n.SFLOW, expr::Key(f.SEGMENTS, m.SEGMENTS), f.SFLOWC, m.SFLOWC);
+    tie(n.SMOM, f.SMOMC, m.SMOMC);
 }
 
 // The pressure ratio of the flow functions and the critical-flow flag.

@@ -1,14 +1,15 @@
-// What a relief method that holds the volume fit "FIT_SPECVOL" does with it, written once: it hands
+// What a relief method that holds the volume fit "FIT_SPECVOL" does with it, written once: the
+// member blocks of what it hands the fit and takes back, and the fit itself; it hands
 // the fit its valid phases, its choice of true components with the chemistry structure, and its
-// polymer attributes by assignment, and ties the fit's results and inputs to its own variables:
-// the two factors, the volume per kilogram at the fit's first pressure and that pressure (the
-// holder's own name for it), the inlet state (the true flow, entropy and composition on true
-// components, the inlet entropy and composition otherwise), the liquid phase factors of one liquid
-// or of two, and the polymer attributes. Each tie is the fit's member less the holder's value. The
+// polymer attributes by assignment, and ties the fit's inputs to its own variables: the inlet
+// state (the true flow, entropy and composition on true components, the inlet entropy and
+// composition otherwise), the liquid phase factors of one liquid or of two, and the polymer
+// attributes. Each tie is the fit's member less the holder's value. The fit's results (the two
+// factors, the volume per kilogram at the fit's first pressure and that pressure) and the
 // always-present inputs (the vapour factor, the molar weight, the inlet and outlet pressures) are
 // one-line ties of the holders themselves, in groups of their own.
 //
-// It serves psv_hems.cpp and psv_diener.cpp.
+// It serves psv_hems.h and psv_hems.cpp, psv_diener.h and psv_diener.cpp.
 #pragma once
 
 #include "frame/expr/tie.h"
@@ -16,6 +17,33 @@
 #include "frame/model/protocol.h"
 #include "models/relief/parts/reference_flash.h"
 #include "models/relief/psv_specvolc.h"
+
+// What the methods with the fit compute and give it, up to the volume it gives back: the exit
+// pressure ratios, the critical-flow flag and the flux; the inlet composition, entropy and molar
+// weight, the outlet pressure and the phase factors; the volume per kilogram at its first pressure.
+#define KESTREL_RELIEF_FIT_EXIT_MEMBERS(ROW) \
+    ROW(MEMBER, ETA_A, EQL_POSITIVE, "Exit pressure ratio") \
+    ROW(MEMBER, ETA_A_X, EQL_POSITIVE, "Exit pressure ratio") \
+    ROW(MEMBER, CRITICAL_FLOW, EQL_REALVARIABLE, "Critical flow flag (1=critical)") \
+    ROW(MEMBER, FLUX, EQL_FLUX_MASS, nullptr) \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(MEMBER, S_IN, EQL_ENTR_MOL, nullptr) \
+    ROW(MEMBER, MW, EQL_MOLWEIGHT, nullptr) \
+    ROW(MEMBER, POUT, EQL_PRESSURE, nullptr) \
+    KESTREL_RELIEF_PHASE_FACTOR_MEMBERS(ROW) \
+    ROW(MEMBER, V_A, EQL_VOL_MASS, "Specific mass volume")
+
+// The inlet on true components, the flash triad, the fit and the polymer attributes, registered
+// last.
+#define KESTREL_RELIEF_FIT_MEMBERS(ROW) \
+    ROW(MEMBER, S_INO, EQL_ENTR_MOL, nullptr) \
+    ROW(ARRAY, ZIN, S, EQL_MOLEFRACTION, nullptr, COMPONENTS) \
+    ROW(RANGED, ENTR_A2, I, EQL_PROPS_FLASH2_ENTR, nullptr, 1, EQL_ENTR_A2_SET1) \
+    ROW(RANGED, ENTR_EA2, I, EQL_PROPS_EFLASH, nullptr, 1, EQL_ENTR_EA2_SET1) \
+    ROW(RANGED, ENTR_A3, I, EQL_PROPS_FLASH3_ENTR, nullptr, 1, EQL_ENTR_A3_SET1) \
+    ROW(MEMBER, FIT_SPECVOL, EQL_PSV_SPECVOLC, nullptr) \
+    ROW(MEMBER, POLYMERPROP, EQL_YESNO, nullptr) \
+    KESTREL_RELIEF_POLYMER_MEMBERS(ROW)
 
 namespace kestrel::relief {
 
@@ -53,24 +81,6 @@ void HandPolymerToFit(const Assignments& assign, Holder& m, const FitPolymerStat
 }
 
 // ---- equations ----
-
-// The names of the four results' ties, in the groups from `group` on.
-struct FitResultNames {
-    int group;
-    const char *SIM_ALPHA, *SIM_BETA, *V_A, *P1;
-};
-
-// The fit's factors, its volume per kilogram at its first pressure and that pressure, tied to the
-// holder's factors, volume and `firstPressure`.
-template <class Holder>
-void FitResults(expr::Walk& w, Holder& m, EQL_VarParam& firstPressure, const FitResultNames& n) {
-    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
-    const expr::Tie tie(w, fit, m);
-    tie(n.group, n.SIM_ALPHA, fit.SIM_ALPHA, m.SIM_ALPHA);
-    tie(n.group + 1, n.SIM_BETA, fit.SIM_BETA, m.SIM_BETA);
-    tie(n.group + 2, n.V_A, fit.V_A, m.V_A);
-    tie(n.group + 3, n.P1, fit.P1, firstPressure);
-}
 
 // The names of the inlet state's ties: on true components and otherwise.
 struct FitInletNames {
@@ -114,15 +124,12 @@ void FitPhaseFactors(expr::Walk& w, Holder& m, int group, const FitPhaseFactorNa
     }
 }
 
-// In the caller's group, with polymer attributes: the fit's zeroth moment, segment values (over its
-// segments that the holder's hold too) and second moment tied to the holder's.
+// In `group`, with polymer attributes: the fit's zeroth moment, segment values (over its segments
+// that the holder's hold too) and second moment tied to the holder's.
 template <class Holder>
-void FitPolymerLinks(expr::Walk& w, Holder& m, const PolymerLinkNames& n) {
+void FitPolymerLinks(expr::Walk& w, int group, Holder& m, const PolymerLinkNames& n) {
     if (!FlashChoice::Of(m).Polymer()) return;
-    EQL_PSV_SPECVOLC& fit = m.FIT_SPECVOL;
-    w.Equation(n.ZMOM, fit.ZMOMC, m.ZMOMC);
-    for (const char* s : expr::Intersect(fit.SEGMENTS, m.SEGMENTS)) w.Equation(n.SFLOW, fit.SFLOWC(s), m.SFLOWC(s));
-    w.Equation(n.SMOM, fit.SMOMC, m.SMOMC);
+    MethodMoments(w, group, m.FIT_SPECVOL, m, n);
 }
 
 }  // namespace kestrel::relief

@@ -1,4 +1,6 @@
-// Assignment helpers both pipe tees use: the property-model sets of the phase set.
+// Assignment helpers both pipe tees use (teemixer.cpp and teesplitter.cpp), each under the tee's own
+// statements: the property-model sets of the phase set and the reverse-flow values of a feed fixed in
+// forward mode.
 #pragma once
 
 #include "frame/frame.h"
@@ -36,6 +38,21 @@ void PropertyModelSets(const Assignments& assign, Tee& m, int pass, const Proper
     set(m.EQL_PLIQLEG_SET1, Phases::LiquidOnly, n.PLIQLEG);
     set(m.EQL_PFLASH2LEG_SET1, Phases::VaporLiquid, n.PFLASH2LEG);
     set(m.EQL_PFLASH3LEG_SET1, Phases::VaporLiquidLiquid, n.PFLASH3LEG);
+}
+
+// The statements that fix a feed's reverse-flow values.
+struct ReverseValueStatements {
+    int TREV, HREV, AVREV, ZREV;
+};
+
+// Forward mode: each reverse-flow value of the feed `port` that a connection matches is fixed.
+template <class Port>
+void FixMatchedReverseValues(const Assignments& assign, Port& port, EQL_COMPONENTLISTNAME& comps, const ReverseValueStatements& n) {
+    if (port.TREV.ISMATCHED().Logical()) assign(port.TREV.SPEC(), EQL_SpecType_Fixed, n.TREV);
+    if (port.HREV.ISMATCHED().Logical()) assign(port.HREV.SPEC(), EQL_SpecType_Fixed, n.HREV);
+    if (port.AVREV.ISMATCHED().Logical()) assign(port.AVREV.SPEC(), EQL_SpecType_Fixed, n.AVREV);
+    for (const char* c : expr::Each(comps))
+        if (port.ZREV(c).ISMATCHED().Logical()) assign(port.ZREV(c).SPEC(), EQL_SpecType_Fixed, n.ZREV);
 }
 
 }  // namespace kestrel::tee

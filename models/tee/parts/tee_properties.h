@@ -59,20 +59,22 @@ StreamPhases LegStream(Tee& m) {
             .VF = m.VF_LEG};
 }
 
-// The names of one stream's mixture equations, by phase set.
+// The names of one stream's mixture equations, by phase set: its molar weight and molar density, and
+// the liquids' mass densities.
+struct VapourMixtureNames {
+    const char *mw, *rho;
+};
+struct LiquidMixtureNames {
+    const char *mw, *rho, *rhoml;
+};
+struct TwoLiquidMixtureNames {
+    const char *mw, *rho, *rhoml1, *rhoml2;  // the first liquid's mass density, the second's
+};
 struct MixtureNames {
-    const char* mwV;        // vapour: molar weight
-    const char* rhoV;       //         molar density
-    const char* mwL;        // liquid: molar weight
-    const char* rhoL;       //         molar density
-    const char* rhomlL;     //         mass density
-    const char* rhoVL;      // vapour-liquid: molar density
-    const char* mwVL;       //                molar weight
-    const char* rhomlVL;    //                liquid mass density
-    const char* rhoVLL;     // vapour-liquid-liquid: molar density
-    const char* mwVLL;      //                       molar weight
-    const char* rhoml1VLL;  //                       first liquid's mass density
-    const char* rhoml2VLL;  //                       second liquid's mass density
+    VapourMixtureNames vapour;
+    LiquidMixtureNames liquid;
+    LiquidMixtureNames vapourLiquid;
+    TwoLiquidMixtureNames vapourLiquidLiquid;
 };
 
 // The mixture's molar weight and molar density from its phases (the density as the phases' molar

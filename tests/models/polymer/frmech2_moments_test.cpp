@@ -1,8 +1,9 @@
 // The second free-radical mechanism's polymer groups: which equations the attribute selection, the
 // transfer to polymer and the distribution switch make (one table), the quantities the selection
 // leaves without a defining equation, as a maximum matching of its equations to its unknowns shows;
-// the first version's homopolymer point end to end, with and without inhibition, and its copolymer
-// relations: the cross-propagation balance and the second moment's cross list.
+// the first version's homopolymer point end to end, with and without inhibition, its copolymer point
+// of two and of three monomers with the live second moment from its attribute, and its copolymer
+// relation, the cross-propagation balance.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -192,6 +193,19 @@ TEST(NumberedGelMoments, TheFirstVersionsHomopolymerPointHoldsEveryEquation) {
     }
 }
 
+TEST(NumberedGelMoments, TheFirstVersionsCopolymerPointHoldsEveryEquation) {
+    // Two and three monomers, the live second moment from "LSMOM", as in the first version.
+    for (const int monomers : {2, 3}) {
+        SCOPED_TRACE(std::to_string(monomers) + " monomers");
+        kt::FreeRadicalCopolymer c;
+        c.monomers = monomers;
+        auto b = c.Build({.secondVersion = true}, {{"FR1.NGEL", "1"}, {"FR1.GEL_EFF(ID,INI)", "1"}});
+        c.Place<EQL_FRMECH2>(*b, {{"GF(0)", 1}, {"GF(1)", c.gel}, {"EPSMON", 0}});
+        const auto checked = kt::ExpectAllZero(*b, 1e-8);
+        EXPECT_EQ(checked.at("B1"), static_cast<int>(b->Equations().Equations().size()));
+    }
+}
+
 TEST(NumberedGelMoments, NothingFormingOrEndingRadicalsTheOffsetGivesItsOwnRoot) {
     // Every reaction off: sqrt(EPS) / EPS radicals at the mechanism's offset EPS 1e-30, 1e8 times on
     // both sides.
@@ -234,43 +248,6 @@ TEST(NumberedGelMoments, TwoMonomersShareTheRadicalsAndTheCrossProductsAsTheFirs
     b->Set("FEG(MON)", Num(9.0 / 17));
     b->Set("FEG(MON2)", Num(8.0 / 17));
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn53"), 1e-6 * (-900 * 0.6 * 9.0 / 17 + 1200 * 0.4 * 8.0 / 17), 1e-15);
-}
-
-TEST(NumberedGelMoments, TheCrossListOfTheSecondMomentsRateHoldsHalfTheCrossProducts) {
-    // Each (code, monomer, segment, other monomer) once with half the two cross products: half the
-    // list of "SMOM"'s rate. Propagation alone, and every reaction with every attribute, where the
-    // other lists before it are full; the chain-end fractions FEG apart from the first moments MU1.
-    const double k[2][2] = {{1000, 900}, {1200, 1100}}, c[2] = {1.5, 2.5}, mu1[2] = {0.01, 0.03}, feg[2] = {9.0 / 17, 8.0 / 17};
-    double expected = 0;
-    for (int m = 0; m < 2; ++m)
-        for (int n = 0; n < 2; ++n) {
-            const int q = 1 - m;
-            expected += k[n][m] * c[m] * mu1[q] * feg[n] + k[n][q] * c[q] * mu1[m] * feg[n];
-        }
-    const struct {
-        const char* label;
-        kt::Settings values;
-        const char* attributes;
-    } cases[] = {
-        {"propagation alone", {{"FR1.REACTION(PROPAGATION)", "Yes"}}, "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\""},
-        {"every reaction, every attribute", kt::EveryFreeRadicalReaction("Yes"),
-         "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\"LCB\"SCB\"LEFLOW\"LSFLOW\""},
-    };
-    const char* const monomers[] = {"MON", "MON2"};
-    for (const auto& r : cases) {
-        SCOPED_TRACE(r.label);
-        auto b = Mechanism(r.values, {.twoMonomers = true, .polymerAttributes = r.attributes});
-        for (int i = 0; i < 2; ++i) {
-            const std::string mi = monomers[i];
-            b->Set("CONC(" + mi + ")", Num(c[i]));
-            b->Set("MU1(" + mi + ")", Num(mu1[i]));
-            b->Set("FEG(" + mi + ")", Num(feg[i]));
-            for (int j = 0; j < 2; ++j) b->Set("K_CP(CP," + mi + "," + monomers[j] + ")", Num(k[i][j]));
-        }
-        const eqx::EquationSet set = b->Equations();
-        EXPECT_NEAR(eqx::ListValues(set, set.FindAll("EQL_Eqn70")[0])[4], expected, 1e-12);
-        EXPECT_NEAR(eqx::ListValues(set, set.FindAll("EQL_Eqn66")[0])[4], 0.5 * expected, 1e-12);
-    }
 }
 
 TEST(NumberedGelMoments, TheMomentsTiedToTheirAttributesAtAPoint) {

@@ -2,7 +2,8 @@
 // distribution switch make (one table), the textbook relations of a homopolymer point (the
 // quasi-steady radicals with and without inhibition, the degree of polymerisation against the kinetic
 // chain length, the cross-propagation balance of two monomers), and that point end to end: every
-// residual of the mechanism zero. Then the elements its equations name whatever the selection.
+// residual of the mechanism zero; so a copolymer point of two and of three monomers with the live second
+// moment from its attribute. Then the elements its equations name whatever the selection.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "models/polymer/frmech.h"
 #include "support/built_model.h"
 #include "support/free_radical.h"
+#include "support/free_radical_points.h"
 #include "support/steady_state.h"
 
 namespace frmech_moments_test {
@@ -453,25 +455,19 @@ TEST(FreeRadicalMoments, TheBranchesAreTransferToPolymerAndShortChainBranching) 
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn79"), 0.001 * 0.5 - (0.001 / 0.05) * (2 * 0.01), 1e-15);
 }
 
-TEST(FreeRadicalMoments, TheSecondMomentsCrossListIsHalfTheSymmetricListOfTheSecondMomentsRate) {
-    // One item per code, monomer, active segment and other monomer: half of the list of "SMOM"'s rate.
-    auto b = kt::Build(kt::FreeRadical("cross", {{"FR1.REACTION(PROPAGATION)", "Yes"}},
-                                       {.twoMonomers = true, .polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"LSMOM\""}));
-    SetAll(*b, kPropagationOfTwo);
-    SetAll(*b, {{"CONC(MON)", 1.5}, {"CONC(MON2)", 2.5}, {"MU1(MON)", 0.01}, {"MU1(MON2)", 0.03}, {"FEG(MON)", 0.4}, {"FEG(MON2)", 0.6}});
-    const eqx::EquationSet set = b->Equations();
-    const double half = eqx::ListValues(set, set.FindAll("EQL_Eqn72")[0])[4];
-    const double symmetric = eqx::ListValues(set, set.FindAll("EQL_Eqn76")[0])[4];
-    // m = MON, q = MON2 and m = MON2, q = MON, each on segments MON and MON2.
-    double expected = 0;
-    const double k[2][2] = {{1000, 900}, {1200, 1100}}, c[2] = {1.5, 2.5}, mu1[2] = {0.01, 0.03}, feg[2] = {0.4, 0.6};
-    for (int m = 0; m < 2; ++m)
-        for (int n = 0; n < 2; ++n) {
-            const int q = 1 - m;
-            expected += k[n][m] * c[m] * mu1[q] * feg[n] + k[n][q] * c[q] * mu1[m] * feg[n];
-        }
-    EXPECT_NEAR(symmetric, expected, 1e-12);
-    EXPECT_NEAR(half, 0.5 * expected, 1e-12);
+TEST(FreeRadicalMoments, ACopolymerPointHoldsEveryEquationWithTheLiveSecondMomentsRate) {
+    // Two and three monomers, the live second moment from "LSMOM": its rate, the moments' rates and
+    // every other residual 0 at the point's balances.
+    for (const int monomers : {2, 3}) {
+        SCOPED_TRACE(std::to_string(monomers) + " monomers");
+        kt::FreeRadicalCopolymer c;
+        c.monomers = monomers;
+        auto b = c.Build();
+        c.Place<Mechanism>(
+            *b, {{"GF(INITIATION)", 1}, {"GF(PROPAGATION)", 1}, {"GF(CHAT-MON)", 1}, {"GF(TERMINATION)", 1}, {"GF(INIT-EFF)", c.gel}});
+        const auto checked = kt::ExpectAllZero(*b, 1e-8);
+        EXPECT_EQ(checked.at("B1"), static_cast<int>(b->Equations().Equations().size()));
+    }
 }
 
 TEST(FreeRadicalMoments, WithoutChainInitiationTheSegmentFlowHasNoInitiationTerm) {

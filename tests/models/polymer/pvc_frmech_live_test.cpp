@@ -108,14 +108,14 @@ TEST(PvcMechanismLive, TheAttributesAndTheSwitchChooseTheEquationsAndTheirLists)
          [](kt::Built& b) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 25, 25), Cat({Eq(67, 25), Eq(69, 25), Eq(70, 25)}));
          }},
-        {"\"TMOM\" and \"LSMOM\", two monomers, one propagation: the rate's cross list holds 8 items",
+        {"\"TMOM\" and \"LSMOM\", two monomers, one propagation: the rate's cross list holds 4 items",
          kt::With(twoMonomers, {{"ATTS", "{TMOM, LSMOM}"}, {"CPSET", "{P1}"}}),
          {},
          two,
          [](kt::Built& b) {
              EXPECT_EQ(kt::EquationsAndGroups<M>(b, 26, 26), Cat({Eq(71, 26), Eq(72, 26)}));
              // two products of propagation per item
-             EXPECT_EQ(Starting(ListOperands(b, "EQL_Eqn72", 5), "B1.K_CP").size(), 16u);
+             EXPECT_EQ(Starting(ListOperands(b, "EQL_Eqn72", 5), "B1.K_CP").size(), 8u);
          }},
         {"the same over one monomer: the cross list empty",
          {{"ATTS", "{TMOM, LSMOM}"}, {"CPSET", "{P1}"}},

@@ -315,6 +315,32 @@ TEST(PvcMechanism, HidingOneReactionTypeGivesTheZeroFormsOfExactlyItsOwnConstant
     }
 }
 
+TEST(PvcMechanism, AnEmptyReactionSetLeavesItsSpeciesAZeroRate) {
+    // Every species and reaction type but one set emptied: the species that type consumes keeps its
+    // rate at 0, a zero form after the catalyst's and the inert component's, and no constant of it.
+    const kt::Settings above = {{"A_SI", "1"}};
+    const Names base = {"EQL_Eqn2 RATES(K)", "EQL_Eqn2 RATES(N)"};
+    const struct {
+        const char* set;
+        const char* zero;
+    } rows[] = {
+        {"SISET", "EQL_Eqn11 RATES(C)"},
+        {"CTASET", "EQL_Eqn22 RATES(A)"},
+        {"CXSET", "EQL_Eqn27 RATES(H)"},
+        {"CTSSET", "EQL_Eqn40 RATES(S)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.set);
+        auto b = Everything(above, {{r.set, "{}"}});
+        Names expected = base;
+        expected.emplace_back(r.zero);
+        EXPECT_EQ(ZeroForms(*b), expected);
+        const std::string zero = r.zero;
+        b->fs.SetValue(zero.substr(zero.find(' ') + 1), "1.5");
+        EXPECT_EQ(b->ResidualOf(zero.substr(0, zero.find(' '))), 1.5);
+    }
+}
+
 TEST(PvcMechanism, RateConstantsAtAVinylChloridePoint) {
     // 55 °C (TK 328.15) at 9 bar: K = 3600 K0 exp(-((AE + 0.0001 P AV) / 8.31439e-06) (1 / TK - 1 / TR)),
     // times the type's gel factor where it has one, each type with parameters of its own (AE in

@@ -236,6 +236,16 @@ TEST(PumpPerfCurve, ResidualsOfTheFlowAndHeadCoefficientForms) {
     }
 }
 
+// The head is a specific energy, as the head-coefficient form computes it: 0.001 x head
+// coefficient x (m/s)^2 is kJ/kg (coefficient 1 at 100 m/s: 10 kJ/kg, 1.02 km of liquid).
+TEST(PumpPerfCurve, TheHeadIsInKilojoulesPerKilogram) {
+    auto b = Pump({{"PERFVAR", "Head-Coef"}, {"HEADCOEF", "1"}, {"TIPSPEED", "100"}, {"HEAD", "10"}});
+    auto& m = b->As<EQL_PUMPPERFCURVE>();
+    EXPECT_NEAR(b->ResidualOf("EQL_Eqn7"), 0.0, 1e-12);
+    EXPECT_STREQ(m.HEAD.Units(), "kJ/kg");
+    EXPECT_STREQ(m.HEADREF.Units(), "kJ/kg");
+}
+
 // Each flow variable and quantity reads its own tables: one curve of two points, interpolated
 // linearly, so that a curve's value at flow x between the points x1 and x2 is y1 + (y2 - y1) (x - x1) /
 // (x2 - x1). The efficiency curves' flows differ from the performance curves' by design.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Lathe51/Lathe51.h"
+#include "conformance/configurations.h"
 #include "models/pvc_reactor/pvc.h"
 #include "support/built_model.h"
 #include "support/moves.h"
@@ -563,6 +564,22 @@ TEST(PvcEquations, ASideReactionInThePolymerAndAqueousPhasesGetsTheirStates) {
     };
     for (const auto& c : cases) EXPECT_NEAR(b->ResidualOf(c.equation, c.nth), c.residual, 1e-12) << c.equation;
     EXPECT_THROW(b->ResidualOf("EQL_Eqn101", 0), EQL_HostError);  // not a phase of this reaction
+}
+
+// The conformance row whose side reaction runs in all four phases, its configuration structure made
+// as the inspector makes it: each phase's density, composition per component and volume share.
+TEST(PvcEquations, TheConformanceRowOfASideReactionInEveryPhaseLinksEachPhase) {
+    const auto rows = kt::Configurations();
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const kt::Configuration& c) {
+        return c.type == "PVC" && c.label == "a side reaction in every phase, jacket connected";
+    });
+    ASSERT_NE(row, rows.end());
+    auto b = kt::Build(*row);
+    const Names expected = {"EQL_Eqn96@82",  "EQL_Eqn96@82",  "EQL_Eqn97@82",  "EQL_Eqn98@82",  "EQL_Eqn99@82",  "EQL_Eqn100@82",
+                            "EQL_Eqn101@82", "EQL_Eqn102@82", "EQL_Eqn102@82", "EQL_Eqn103@82", "EQL_Eqn104@82", "EQL_Eqn105@82",
+                            "EQL_Eqn105@82", "EQL_Eqn106@82", "EQL_Eqn107@82", "EQL_Eqn108@82", "EQL_Eqn108@82", "EQL_Eqn109@82",
+                            "EQL_Eqn110@82", "EQL_Eqn111@82", "EQL_Eqn111@82", "EQL_Eqn112@82"};
+    EXPECT_EQ(Groups(*b, 82, 82), expected);
 }
 
 }  // namespace pvc_equations_test

@@ -268,22 +268,34 @@ TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAVerticalVesselFollowItsL
     }
 }
 
-TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAHorizontalVesselFollowItsTopAndTheZone) {
-    const double d = 2.0, length = 4.0;
+// A horizontal vessel 4 m long under "API-521" takes the liquid's level while its liquid surface
+// lies within the zone, as a vertical one does, whatever its top: 4 m across at 5 m with 1.5 m of
+// liquid, its fire level is 1.5 m, not the zone's 2.62 m above its bottom.
+TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAHorizontalVesselFollowItsLiquidAndTheZone) {
+    const double length = 4.0;
     const struct {
         const char* label;
         Settings options;
-        double elevation, level;
+        double d, elevation, level;
         Names equations;
         double fireLevel, share;  // of the wetted wall heated; 0 for EPS
     } cases[] = {
-        {"within the zone", {}, 1.0, 1.2, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.2, 1.0},
-        {"the top at the zone's top", {{"H_TYPE", "Hemispherical"}}, 5.62, 1.2, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.2, 1.0},
-        {"reaching above the zone", {{"H_TYPE", "Flat"}}, 6.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, 1.0, 1.0},
-        {"the bottom at the zone's top", {}, 7.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, kEps, 1.0},
-        {"above the zone", {}, 8.0, 1.5, {"EQL_Eqn1", "EQL_Eqn2[1]", "EQL_Eqn3"}, kEps, 0.0},
+        {"within the zone", {}, 2.0, 1.0, 1.2, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.2, 1.0},
+        {"the top above the zone, the liquid within", {}, 4.0, 5.0, 1.5, {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"}, 1.5, 1.0},
+        {"the liquid surface at the zone's top",
+         {{"H_TYPE", "Hemispherical"}},
+         2.0,
+         6.62,
+         1.0,
+         {"EQL_Eqn4", "EQL_Eqn5[1]", "EQL_Eqn6"},
+         1.0,
+         1.0},
+        {"the liquid above the zone", {{"H_TYPE", "Flat"}}, 2.0, 6.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, 1.0, 1.0},
+        {"the bottom at the zone's top", {}, 2.0, 7.62, 1.5, {"EQL_Eqn7", "EQL_Eqn8[1]", "EQL_Eqn9"}, kEps, 1.0},
+        {"above the zone", {}, 2.0, 8.0, 1.5, {"EQL_Eqn1", "EQL_Eqn2[1]", "EQL_Eqn3"}, kEps, 0.0},
         {"API-2000: no height, three quarters heated",
          {{"FIRESTANDARD", "API-2000"}},
+         2.0,
          20.0,
          1.2,
          {"EQL_Eqn10", "EQL_Eqn11[1]", "EQL_Eqn12"},
@@ -295,10 +307,10 @@ TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAHorizontalVesselFollowIt
         Settings options = c.options;
         options.emplace_back("ORIENTATION", "Horizontal");
         auto b = Fire(options);
-        const double k = Heads(c.options), wetted = Horizontal(k, d, length, c.fireLevel);
+        const double k = Heads(c.options), wetted = Horizontal(k, c.d, length, c.fireLevel);
         kt::SetPoint(*b, {{"ELEVATION", c.elevation},
                           {"LEVEL", c.level},
-                          {"D_TANK", d},
+                          {"D_TANK", c.d},
                           {"L_TANK", length},
                           {"FIRELEVEL", c.fireLevel},
                           {"AWETTED", wetted},
@@ -307,9 +319,9 @@ TEST(FireCalcsEquations, TheFireLevelAndTheHeatedAreaOfAHorizontalVesselFollowIt
         ASSERT_GE(f.names.size(), 3u);
         EXPECT_EQ(Names(f.names.begin(), f.names.begin() + 3), c.equations);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(f.residuals[i], 0.0, 1e-9) << f.names[i];
-        const double moved = c.level + 0.5;
+        const double moved = std::min(c.level + 0.5, c.d);
         kt::SetPoint(*b, {{"FIRELEVEL", moved}});
-        EXPECT_NEAR(b->ResidualOf(c.equations[1]), wetted - Horizontal(k, d, length, moved), 1e-9) << moved;
+        EXPECT_NEAR(b->ResidualOf(c.equations[1]), wetted - Horizontal(k, c.d, length, moved), 1e-9) << moved;
     }
 }
 

@@ -1,8 +1,9 @@
 // The Diener method: which flash and equations each setting makes, the area ratio of each
-// "CONSTANTSIGMA", the worked values of the void fractions, the form resistance, the momentum
-// balance and the choice of the flux, the unguarded divisions as the evaluator's errors, the flux
-// against the homogeneous flux of the Simpson method, and the method end to end at a point of the
-// stand-in isentropic flash, critical and not.
+// "CONSTANTSIGMA", the worked values of the void fractions, the form resistance, the momentum balance
+// and the choice of the flux, the unguarded divisions as the evaluator's errors, the flux against the
+// homogeneous flux of the Simpson method, and the method end to end at a point of the stand-in
+// isentropic flash, critical and not. Its ties to the volume fit stand with the Simpson method's
+// (psv_hems_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,54 +93,6 @@ TEST(PsvDiener, TheSettingsChooseTheFlashAndItsEquations) {
     kt::ExpectAssigned(*handed, {"ENTR_A3(1).SEGMENTS", "{S1, S2}", 37});
     kt::ExpectAssigned(*b, {"SIGMA_STAR.LOWER", "1e-06", 16});
     kt::ExpectAssigned(*b, {"SIGMA_STAR2.LOWER", "1e-06", 17});
-}
-
-// Each fit tie is the fit's member less the method's value; the fit's first pressure is the
-// method's saturation pressure.
-TEST(PsvDiener, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
-    struct Tie {
-        const char* name;
-        int nth;
-        std::string fit, method;
-    };
-    const struct {
-        Settings options;
-        std::vector<Tie> ties;
-    } cases[] = {
-        {{},
-         {{"EQL_Eqn39", 0, "SIM_ALPHA", "SIM_ALPHA"},
-          {"EQL_Eqn40", 0, "SIM_BETA", "SIM_BETA"},
-          {"EQL_Eqn41", 0, "V_A", "V_A"},
-          {"EQL_Eqn42", 0, "P1", "PSAT"},
-          {"EQL_Eqn46", 0, "S_IN", "S_IN"},
-          {"EQL_Eqn47", 1, "Z(B)", "Z(B)"},
-          {"EQL_Eqn48", 0, "VFACTOR", "VFACTOR"},
-          {"EQL_Eqn49", 0, "LFACTOR", "LFACTOR"},
-          {"EQL_Eqn52", 0, "MW", "MW"},
-          {"EQL_Eqn53", 0, "P", "P"},
-          {"EQL_Eqn54", 0, "POUT", "POUT"}}},
-        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", kSegments}},
-         {{"EQL_Eqn43", 0, "FIN", "FIN"},
-          {"EQL_Eqn44", 0, "S_INO", "S_INO"},
-          {"EQL_Eqn45", 2, "ZIN(C)", "ZIN(C)"},
-          {"EQL_Eqn50", 0, "L1FACTOR", "L1FACTOR"},
-          {"EQL_Eqn51", 0, "L2FACTOR", "L2FACTOR"},
-          {"EQL_Eqn74", 0, "ZMOMC", "ZMOMC"},
-          {"EQL_Eqn75", 0, "SFLOWC(S1)", "SFLOWC(S1)"},
-          {"EQL_Eqn76", 0, "SMOMC", "SMOMC"}}},
-    };
-    for (const auto& c : cases) {
-        Settings point = c.options;
-        for (size_t i = 0; i < c.ties.size(); ++i) {
-            point.push_back({"FIT_SPECVOL." + c.ties[i].fit, Num(0.3 + 0.007 * static_cast<double>(i))});
-            point.push_back({c.ties[i].method, Num(0.2 + 0.0003 * static_cast<double>(i * i))});
-        }
-        auto b = Method(point);
-        for (size_t i = 0; i < c.ties.size(); ++i)
-            EXPECT_NEAR(b->ResidualOf(c.ties[i].name, c.ties[i].nth),
-                        0.1 + 0.007 * static_cast<double>(i) - 0.0003 * static_cast<double>(i * i), 1e-12)
-                << c.ties[i].name;
-    }
 }
 
 // The worked values. A throat of quality 0.2 with mass densities 800 and 15 kg/m3 (molar 20 and

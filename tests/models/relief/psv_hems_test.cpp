@@ -1,7 +1,8 @@
 // The volume fit and the HEM method by Simpson integration: which flashes and equations each setting
-// makes and what the method hands the fit, the fit's pressures and factors at hand-computed points,
-// an ideal gas against the fit law and API 520, a two-phase flux against the DIERS omega method, and
-// both types end to end at a point of the stand-in isentropic flash.
+// makes and what the method hands the fit, the fit's ties in either method that holds it (the
+// Diener method's too), the fit's pressures and factors at hand-computed points, an ideal gas
+// against the fit law and API 520, a two-phase flux against the DIERS omega method, and both types
+// end to end at a point of the stand-in isentropic flash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "models/relief/psv_diener.h"
 #include "models/relief/psv_hems.h"
 #include "models/relief/psv_specvolc.h"
 #include "support/built_model.h"
@@ -114,19 +116,24 @@ TEST(PsvHems, TheMethodHandsTheFitItsOptions) {
     kt::ExpectAssigned(*electrolyte, {"ENTR_2EP3(1).APPARENTIN", "\"Yes\"", 51});
 }
 
-// Each tie of the fit is the fit's member less the method's value, at a point where every operand
-// has a value of its own.
-TEST(PsvHems, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
+// Each tie of the fit, in either method that holds it, is the fit's member less the method's value,
+// at a point where every operand has a value of its own; the Diener method's fit starts at its
+// saturation pressure.
+TEST(VolumeFitHolders, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
     struct Tie {
         const char* name;
         int nth;
         std::string fit, method;
     };
+    const Settings polymerLiquids = {
+        {"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", kSegments}};
     const struct {
+        const char* type;
         Settings options;
         std::vector<Tie> ties;
     } cases[] = {
-        {{},
+        {"PSV_HEMS",
+         {},
          {{"EQL_Eqn20", 0, "SIM_ALPHA", "SIM_ALPHA"},
           {"EQL_Eqn21", 0, "SIM_BETA", "SIM_BETA"},
           {"EQL_Eqn22", 0, "V_A", "V_A"},
@@ -139,7 +146,8 @@ TEST(PsvHems, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
           {"EQL_Eqn31", 0, "P", "P"},
           {"EQL_Eqn32", 0, "POUT", "POUT"},
           {"EQL_Eqn33", 0, "LFACTOR", "LFACTOR"}}},
-        {{{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}, {"POLYMERPROP", "Yes"}, {"SEGMENTS", kSegments}},
+        {"PSV_HEMS",
+         polymerLiquids,
          {{"EQL_Eqn24", 0, "FIN", "FIN"},
           {"EQL_Eqn25", 0, "S_INO", "S_INO"},
           {"EQL_Eqn26", 1, "ZIN(B)", "ZIN(B)"},
@@ -148,14 +156,38 @@ TEST(PsvHems, EachFitTieIsTheFitsMemberLessTheMethodsValue) {
           {"EQL_Eqn38", 0, "ZMOMC", "ZMOMC"},
           {"EQL_Eqn39", 1, "SFLOWC(S2)", "SFLOWC(S2)"},
           {"EQL_Eqn40", 0, "SMOMC", "SMOMC"}}},
+        {"PSV_DIENER",
+         {},
+         {{"EQL_Eqn39", 0, "SIM_ALPHA", "SIM_ALPHA"},
+          {"EQL_Eqn40", 0, "SIM_BETA", "SIM_BETA"},
+          {"EQL_Eqn41", 0, "V_A", "V_A"},
+          {"EQL_Eqn42", 0, "P1", "PSAT"},
+          {"EQL_Eqn46", 0, "S_IN", "S_IN"},
+          {"EQL_Eqn47", 1, "Z(B)", "Z(B)"},
+          {"EQL_Eqn48", 0, "VFACTOR", "VFACTOR"},
+          {"EQL_Eqn49", 0, "LFACTOR", "LFACTOR"},
+          {"EQL_Eqn52", 0, "MW", "MW"},
+          {"EQL_Eqn53", 0, "P", "P"},
+          {"EQL_Eqn54", 0, "POUT", "POUT"}}},
+        {"PSV_DIENER",
+         polymerLiquids,
+         {{"EQL_Eqn43", 0, "FIN", "FIN"},
+          {"EQL_Eqn44", 0, "S_INO", "S_INO"},
+          {"EQL_Eqn45", 2, "ZIN(C)", "ZIN(C)"},
+          {"EQL_Eqn50", 0, "L1FACTOR", "L1FACTOR"},
+          {"EQL_Eqn51", 0, "L2FACTOR", "L2FACTOR"},
+          {"EQL_Eqn74", 0, "ZMOMC", "ZMOMC"},
+          {"EQL_Eqn75", 0, "SFLOWC(S1)", "SFLOWC(S1)"},
+          {"EQL_Eqn76", 0, "SMOMC", "SMOMC"}}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
         Settings point = c.options;
         for (size_t i = 0; i < c.ties.size(); ++i) {
             point.push_back({"FIT_SPECVOL." + c.ties[i].fit, Num(0.3 + 0.007 * static_cast<double>(i))});
             point.push_back({c.ties[i].method, Num(0.2 + 0.0003 * static_cast<double>(i * i))});
         }
-        auto b = Build("PSV_HEMS", point);
+        auto b = Build(c.type, point);
         for (size_t i = 0; i < c.ties.size(); ++i)
             EXPECT_NEAR(b->ResidualOf(c.ties[i].name, c.ties[i].nth),
                         0.1 + 0.007 * static_cast<double>(i) - 0.0003 * static_cast<double>(i * i), 1e-12)

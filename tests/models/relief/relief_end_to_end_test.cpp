@@ -89,7 +89,9 @@ TEST(ReliefEndToEnd, CompressibleVapourMethod) {
 
 // The subcooled liquid of 0.3 A and 0.7 B at 80 C and 10 bar, its saturation pressure 5 bar from the
 // phase factors 0.6 and 0.2: omega about 4.2, so high subcooling, choked at the saturation
-// pressure; the exit ratio 0.7 is above it and the flow sub-critical.
+// pressure; the exit ratio 0.7 is above it and the flow sub-critical. The exit pressure lies above
+// the saturation pressure, where the liquid does not flash: the all-liquid flux 24,149.5 kg/m2/s
+// (the flashing form would give -154,544 there).
 TEST(ReliefEndToEnd, SubcooledLiquidMethod) {
     const double t = 80, p = 10, mwl = 24.3, mwv = 20, rhol = 40, rhov = 0.5, hl = -0.03, hv = 0.002;
     const double cpMol = Cp(0.3, 0.7), cpl = cpMol / mwl, vl = 1 / (rhol * mwl), vv = 1 / (rhov * mwv);
@@ -98,9 +100,8 @@ TEST(ReliefEndToEnd, SubcooledLiquidMethod) {
     const double test = (2 * omega - 1) / (2 * omega);
     ASSERT_LT(etaSat, test);
     const double gc = std::sqrt(2 * rhol * mwl * 1e5 * (p - pSat)), etaCrit = etaSat, eta = 0.7;
-    const double g2 = std::sqrt(p * 1e5 * rhol * mwl) *
-                      std::sqrt(2 * (1 - etaSat) + 2 * (omega * etaSat * std::log(etaSat / eta) - (omega - 1) * (etaSat - eta))) /
-                      (1 + omega * (etaSat / eta - 1));
+    const double g2 = std::sqrt(2 * rhol * mwl * 1e5 * (p - eta * p));
+    ASSERT_NEAR(g2, 24149.534, 1e-3);
     const Settings point = {{"VALIDPHASES", "Vapor-Liquid"},
                             {"T", Num(t)},
                             {"P", Num(p)},

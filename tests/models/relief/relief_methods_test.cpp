@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "models/relief/psv_simple.h"
 #include "models/relief/psv_subcooled.h"
@@ -324,6 +326,95 @@ TEST(ReliefMethods, TheSubcooledTransitionJumpsAndDiffersFromThePublishedOne) {
     auto small = Method("PSV_SUBCOOLED", {{"OMEGA", "0.4"}, {"TEST_CONDITION", "-0.25"}, {"ETA_SAT", "0.01"}, {"ETA_CRIT", "0.5"}});
     EXPECT_NEAR(small->ResidualOf("TestCondition"), 2 * -0.25 * 0.4 - (-1.0 + 0.8), 1e-12);
     EXPECT_NO_THROW(small->ResidualOf("EQL_Eqn17"));
+}
+
+// The sub-critical flux of the subcooled method: the all-liquid one G2^2 = 2 rho_l (P - ETA P) while
+// the exit pressure lies above the saturation pressure, the flashing omega form at or below it.
+// Water from 10 bar (steam-table liquid volumes, kg/kmol 18.015): at 25 C (saturation 0.031699 bar,
+// omega 1240.5) to the atmosphere, 42,331.7 kg/m2/s; at 150 C (4.7617 bar, omega 27.3) to 6 bar,
+// 27,085.2, the liquid fluxes of Schmidt-Westphal and of the textbook. At both the flashing form's
+// factor 1 + OMEGA (ETA_SAT / ETA - 1) is negative and the form has no root at or above 0. Each
+// region of each subcooling: every equation from the transition to the flag holds at the point,
+// the other form of G2 is not in force.
+TEST(ReliefMethods, TheSubcooledFluxAboveTheSaturationPressureIsTheLiquidOne) {
+    const auto flashing = [](double p, double rho, double omega, double etaS, double eta) {
+        return std::sqrt(p * 1e5 * rho) *
+               std::sqrt(2 * (1 - etaS) + 2 * (omega * etaS * std::log(etaS / eta) - (omega - 1) * (etaS - eta))) /
+               (1 + omega * (etaS / eta - 1));
+    };
+    const auto liquid = [](double p, double rho, double eta) { return std::sqrt(2 * rho * 1e5 * (p - eta * p)); };
+    const auto lowCritical = [](double etaS, double test) { return etaS / test * (1 - std::sqrt(1 - test / etaS)); };
+    const double cold = 1 / 0.001003, hot = 1 / 0.0010905, oil = 40.0 * 20.0;  // kg/m3
+    const struct {
+        const char* label;
+        double p, rho, mw, omega, etaS, eta;
+        bool high;        // subcooling: the flow chokes at the saturation pressure
+        bool liquidForm;  // "SubCriticalLiquidFlux" in force
+        double g2;        // the root of the form in force
+    } cases[] = {
+        {"water at 25 C to the atmosphere", 10, cold, 18.015, 1240.5, 0.0031699, 0.101325, true, true, 42331.7},
+        {"water at 150 C to 6 bar", 10, hot, 18.015, 27.3, 0.47617, 0.6, true, true, 27085.2},
+        {"high subcooling, below the saturation pressure", 10, oil, 20, 5, 0.5, 0.3, true, false, flashing(10, oil, 5, 0.5, 0.3)},
+        {"low subcooling, below the saturation pressure", 10, oil, 20, 5, 0.95, 0.9, false, false, flashing(10, oil, 5, 0.95, 0.9)},
+        {"low subcooling, above the saturation pressure", 10, oil, 20, 5, 0.95, 0.97, false, true, liquid(10, oil, 0.97)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const double test = (2 * c.omega - 1) / (2 * c.omega), critical = c.high ? c.etaS : lowCritical(c.etaS, test);
+        const double gc = c.high ? std::sqrt(2 * c.rho * 1e5 * (c.p - c.etaS * c.p))
+                                 : std::sqrt(c.p * 1e5 * critical * critical * c.rho / (c.omega * c.etaS));
+        const bool subcritical = critical < c.eta;
+        auto b = Method("PSV_SUBCOOLED", {{"P", Num(c.p)},
+                                          {"P_SAT", Num(c.etaS * c.p)},
+                                          {"P_CRIT", Num(critical * c.p)},
+                                          {"ETA_SAT", Num(c.etaS)},
+                                          {"ETA", Num(c.eta)},
+                                          {"ETA_CRIT", Num(critical)},
+                                          {"OMEGA", Num(c.omega)},
+                                          {"TEST_CONDITION", Num(test)},
+                                          {"RHOL", Num(c.rho / c.mw)},
+                                          {"MWL", Num(c.mw)},
+                                          {"GC", Num(gc)},
+                                          {"G2", Num(c.g2)},
+                                          {"FLUX", Num(subcritical ? c.g2 : gc)},
+                                          {"CRITICAL_FLOW", subcritical ? "0" : "1"}});
+        const char* inForce = c.liquidForm ? "SubCriticalLiquidFlux" : "SubCriticalFluxCalculation";
+        const char* other = c.liquidForm ? "SubCriticalFluxCalculation" : "SubCriticalLiquidFlux";
+        // The residual of the form in force over its slope in G2: the root within 0.05 kg/m2/s.
+        const double slope = c.liquidForm ? 2 * c.g2 : 1 + c.omega * (c.etaS / c.eta - 1);
+        EXPECT_NEAR(b->ResidualOf(inForce) / slope, 0.0, 0.05);
+        EXPECT_THROW(b->ResidualOf(other), EQL_HostError);
+        for (const char* e : {"SaturationPressureRatio", "CriticalPressureRatio", "TestCondition"})
+            EXPECT_NEAR(b->ResidualOf(e), 0.0, 1e-9) << e;
+        EXPECT_NEAR(b->ResidualOf(c.high ? "EQL_Eqn14" : "EQL_Eqn16") / (gc * gc), 0.0, 1e-9);
+        EXPECT_NEAR(b->ResidualOf(c.high ? "EQL_Eqn15" : "EQL_Eqn17"), 0.0, 1e-9);
+        for (const char* e :
+             subcritical ? std::vector<const char*>{"EQL_Eqn19", "EQL_Eqn20"} : std::vector<const char*>{"EQL_Eqn21", "EQL_Eqn22"})
+            EXPECT_NEAR(b->ResidualOf(e), 0.0, 1e-9) << e;
+    }
+    // The water fluxes are Schmidt-Westphal's in its liquid regime, (2 (1 - ETA) P / V_0)^0.5.
+    for (const auto& [v, eta, g] : {std::tuple{0.001003, 0.101325, 42331.7}, std::tuple{0.0010905, 0.6, 27085.2}}) {
+        auto sw = Method(
+            "PSV_SW",
+            {{"ETA", Num(eta)}, {"PSI_SQ_LIQ", Num(1 - eta)}, {"PSI_SQ", Num(1 - eta)}, {"P", "10"}, {"V_0", Num(v)}, {"FLUX", Num(g)}});
+        EXPECT_NEAR(sw->ResidualOf("FlowFunction_liq"), 0.0, 1e-12) << g;
+        EXPECT_NEAR(sw->ResidualOf("SpecificMassFlow"), 0.0, 0.05) << g;
+    }
+    // The liquid form alone: 4e8 - 2 x 800 x 1e5 x (10 - 0.6 x 10).
+    auto b = Method("PSV_SUBCOOLED", {{"ETA", "0.6"}, {"ETA_SAT", "0.5"}, {"P", "10"}, {"RHOL", "40"}, {"MWL", "20"}, {"G2", "20000"}});
+    EXPECT_NEAR(b->ResidualOf("SubCriticalLiquidFlux"), 4e8 - 2 * 800 * 1e5 * 4, 1e-3);
+    // The two forms meet where the exit pressure is the saturation pressure: just above it the liquid
+    // form, at it the flashing one, with the same root.
+    const double meet = liquid(10, oil, 0.5);
+    for (const double eta : {0.5, 0.5 + 1e-12}) {
+        auto at =
+            Method("PSV_SUBCOOLED",
+                   {{"ETA", Num(eta)}, {"ETA_SAT", "0.5"}, {"OMEGA", "5"}, {"P", "10"}, {"RHOL", "40"}, {"MWL", "20"}, {"G2", Num(meet)}});
+        const bool above = eta > 0.5;
+        EXPECT_NEAR(at->ResidualOf(above ? "SubCriticalLiquidFlux" : "SubCriticalFluxCalculation") / ((above ? 2 * meet : 1.0) * meet), 0.0,
+                    1e-9)
+            << eta;
+    }
 }
 
 // Schmidt-Westphal at a saturated two-phase inlet (ETA_S 1, OMIGA 2): the published omega equation

@@ -58,7 +58,7 @@
     X(EQL_PRESS_DROP, "bar", 0.0, 0.0, 1e35) \
     X(EQL_PRESS_DROP_COEFF2, "bar hr2/kmol2", 0.0, -1e35, 1e35) \
     X(EQL_PRESS_DROP_COEFF, "bar hr2/kg/m3", 0.0, -1e35, 1e35) \
-    X(EQL_HEAD, "m", 0.0, -1e35, 1e35) \
+    X(EQL_HEAD, "kJ/kg", 0.0, -1e35, 1e35) /* a specific energy, as the head laws compute it */ \
     X(EQL_ENTH_MOL, "GJ/kmol", 0.0, -1e4, 1e4) \
     X(EQL_ENTH_MOL_LIQ, "GJ/kmol", 0.0, -1e4, 1e4) \
     X(EQL_ENTH_MOL_VAP, "GJ/kmol", 0.0, -1e4, 1e4) \

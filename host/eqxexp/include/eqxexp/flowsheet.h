@@ -58,8 +58,9 @@ public:
     // Global structures by name. AddStructure names one the caller keeps and drives; AdoptStructure
     // makes the structure a top-level object of that name as well (taking over one reference), placed
     // after the structures adopted before it and ahead of every other object, so that its phases run
-    // before those of the models that name it. A host error for a name already given or an object
-    // that is no structure.
+    // before those of the models that name it. A host error for a name already given, a name that no
+    // property path can address (as a component's: RequireAddressableName) or an object that is no
+    // structure.
     void AddStructure(const std::string& name, EQL_ModelType* structure);
     EQL_ModelType& AdoptStructure(EQL_ModelType* structure, const std::string& name);
     EQL_ModelType* FindStructure(const std::string& name) const;

@@ -55,6 +55,9 @@ public:
     // Default-value slots that local types override; null means "no default of the type's own".
     virtual const EQL_Value* EQL_DefaultVALUE() const { return nullptr; }
     virtual const EQL_Value* EQL_DefaultVALID() const { return nullptr; }
+    // The list of valid values in force: the "VALID" attribute once made, before that the type's
+    // list; null when there is neither. An empty list restricts nothing.
+    const ZQValue* ValidList() const;
     // Reads the virtual defaults into the value and attributes. Called by constructors with `true`.
     virtual void InitializeSystemAttributes();
     // Takes back the values model assignments gave the value and its attributes
@@ -140,6 +143,9 @@ public:
     EQL_VarParamAttribute& PHYSICALQUANTITY() { return GetProperty("PHYSICALQUANTITY", EQL_DefaultPHYSICALQUANTITY(), 0); }
     EQL_VarParamAttribute& BASEUOMNAME() { return GetProperty("BASEUOMNAME", EQL_DefaultBASEUOMNAME(), 0); }
     EQL_Containable* FindProperty(const char* name) override;
+    // The bounds in force, when there are: the attribute once made, else the type's.
+    bool LowerBound(double& lower) const;
+    bool UpperBound(double& upper) const;
 
 protected:
     bool Convert(const ZQValue& incoming, ZQValue& stored) const override;
