@@ -61,13 +61,13 @@ TEST(ZieglerNattaKinetics, TheAssignmentsAndRateConstantsGiveTheirValues) {
              EXPECT_EQ(RealOf(b, "TK.UPPER"), 10000.0);
              EXPECT_EQ(RealOf(b, "TK.LOWER"), 19.99999999999997);
          }},
-        {"0 C is 273.15 K",
+        {"25 C is 298.15 K",
          {},
          {},
          [](kt::Built& b) {
-             SetAll(b, {{"T", 0.0}, {"TK", 273.15}});
-             EXPECT_EQ(b.ResidualOf("EQL_Eqn1"), 0.0);
-             b.Set("TK", "273");
+             SetAll(b, {{"T", 25.0}, {"TK", 298.15}});
+             EXPECT_NEAR(b.ResidualOf("EQL_Eqn1"), 0.0, 1e-12);
+             b.Set("TK", "298");
              EXPECT_NEAR(b.ResidualOf("EQL_Eqn1"), -0.15, 1e-12);
          }},
         {"at the reference temperature every law gives 3600 K0, whatever the activation energy",
