@@ -227,11 +227,12 @@ struct MomentEquations {
     const char *zeroth, *segments, *second = nullptr, *noSecond = nullptr;
 };
 // Without sites: the scaled zeroth moment and segment flows are 1000 times smaller than the inlet's
-// attributes over their scales, the second moment is its scale times the inlet's, or 0.
-inline void ExpectScaledMoments(Built& b, const MomentEquations& n) {
+// attributes over their scales, the second moment is its scale times the inlet's, or 0. The two
+// segments "S1" and "S2" unless named (segments that are components of the list too).
+inline void ExpectScaledMoments(Built& b, const MomentEquations& n, const std::string& s1 = "S1", const std::string& s2 = "S2") {
     b.Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "0.002").Set("POLSCALAR_IN(ZMOM)", "2");
-    b.Set("SFLOWC(S1)", "3").Set("SFLOWC(S2)", "7").Set("POLSCALES(SFLOW)", "0.004");
-    b.Set("POLSEG_IN(S1,SFLOW)", "0.5").Set("POLSEG_IN(S2,SFLOW)", "1");
+    b.Set("SFLOWC(" + s1 + ")", "3").Set("SFLOWC(" + s2 + ")", "7").Set("POLSCALES(SFLOW)", "0.004");
+    b.Set("POLSEG_IN(" + s1 + ",SFLOW)", "0.5").Set("POLSEG_IN(" + s2 + ",SFLOW)", "1");
     b.Set("SMOMC", "9");
     EXPECT_NEAR(b.ResidualOf(n.zeroth), 0.001 * 5 / 0.002 - 2, 1e-12);
     EXPECT_NEAR(b.ResidualOf(n.segments, 0), 0.001 * 3 / 0.004 - 0.5, 1e-12);

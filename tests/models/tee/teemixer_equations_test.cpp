@@ -517,18 +517,24 @@ TEST(TeeMixerEquations, BothFeedsAttributesMixByTheirComponentFlows) {
         b->Set(inlet, "3").Set(std::string("IN_F.") + c.attribute, "5").Set(std::string("IN_LEG.") + c.attribute, "7");
         EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12);
     }
-    // With sites, polymer and catalyst in both feeds: each attribute with values of its own.
-    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
-                   {"A", "B"}, all);
-    for (const auto& [path, value] : point) b->Set(path, value);
-    b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
-    b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
-    b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
-    b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
+    // With sites, polymer and catalyst in both feeds: each attribute with values of its own, forward
+    // and in reverse-flow mode, where the feeds' own compositions still weigh them.
+    for (const Settings& mode : {Settings{}, kReverse}) {
+        SCOPED_TRACE(mode.empty() ? "forward" : "reverse flow");
+        auto b = Mixer(
+            kt::With(mode,
+                     {{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}),
+            {"A", "B"}, all);
+        for (const auto& [path, value] : point) b->Set(path, value);
+        b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
+        b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
+        b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
+        b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
+    }
 }
 
 using kt::Inspected;

@@ -31,9 +31,10 @@ std::unique_ptr<kt::Built> Splitter(const Settings& values, const Names& compone
 std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
 
 // The polymer configuration of the list: one polymer, two segments, every scaled attribute.
-Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"") {
-    return {{"POLYMER", "A\""},       {"SEGMENTS", "S1\"S2\""},           {"CATALYST", "B\""},
-            {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}, {"SITES", sites}};
+Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"",
+                     const char* segments = "S1\"S2\"") {
+    return {{"POLYMER", "A\""}, {"SEGMENTS", segments}, {"CATALYST", "B\""}, {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""},
+            {"SITES", sites}};
 }
 
 TEST(TeeSplitterAssignments, WithoutUserValuesTheFlashesExistAndTheProductsAreNamed) {
@@ -440,18 +441,29 @@ TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
                                               LinksOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
                                               LinksOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
                                               LinksOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+    // The property model's moments of the other phase sets; and, with segments that are the
+    // components A and B themselves, the moments of each phase set and the scaled moments, with the
+    // catalyst and without: the flows of segment A and B are not the components' own.
     const struct {
         const char* phases;
         const char* model;
         int first;
-    } moments[] = {{"Vapor-Only", "PVAP(1).", 174}, {"Vapor-Liquid", "PFLASH2(1).", 177}, {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180}};
-    for (const auto& m : moments) {
-        SCOPED_TRACE(m.phases);
-        auto b = Splitter({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
-        kt::ExpectLinks(
-            *b, kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
-                           segments));
-    }
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 174},
+                   {"Vapor-Liquid", "PFLASH2(1).", 177},
+                   {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180},
+                   {"Liquid-Only", "PLIQ(1).", 183}};
+    for (const auto& m : moments)
+        for (const char* catalyst : {"No", "Yes"}) {
+            SCOPED_TRACE(std::string(m.phases) + ", catalyst " + catalyst);
+            const Settings values = {{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", catalyst}};
+            auto b = Splitter(values, {"A", "B"}, PolymerList("0\""));
+            const std::vector<kt::Tied> tied = {
+                {m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}};
+            kt::ExpectLinks(*b, kt::TiesOf(m.model, tied, segments));
+            auto own = Splitter(values, {"A", "B"}, PolymerList("0\"", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "A\"B\""));
+            kt::ExpectLinks(*own, kt::TiesOf(m.model, tied, {"A", "B"}));
+            ExpectScaledMoments(*own, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"}, "A", "B");
+        }
 }
 
 }  // namespace teesplitter_test
