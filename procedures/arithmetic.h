@@ -3,6 +3,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 class KESTREL_API EQLProc_PSQRT : public EQL_ProcedureTemplate<EQLProc_PSQRT, 1, 1, 0, EQL_ProcedureType_F, 1> {
     EQL_PROCEDURE_DECLARE(EQLProc_PSQRT)
@@ -41,3 +42,13 @@ class KESTREL_API EQLProc_PLIMIT_ABS : public EQL_ProcedureTemplate<EQLProc_PLIM
 class KESTREL_API EQLProc_PRFAC : public EQL_ProcedureTemplate<EQLProc_PRFAC, 2, 1, 2, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE(EQLProc_PRFAC)
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PSQRT, 1, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PMULT2D, 2, 1, 4, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPROD, 2, 1, 4, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PPROD1, 2, 1, 2, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PDIVIDE, 2, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PMIN, 2, 1, 1, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PLIMIT_ABS, 3, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PRFAC, 2, 1, 2, EQL_ProcedureType_F, 2)

@@ -4,6 +4,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (curve format, number of curves, maximum points per curve, points of each curve, extrapolate
 // beyond surge and stonewall, shaft speed, shaft speed of each curve, tabulated quantity (curves by
@@ -23,3 +24,7 @@ class KESTREL_API EQLProc_PPUMPCURVE : public EQL_ProcedureTemplate<EQLProc_PPUM
     EQL_PROCEDURE_RETURNS_DERIVATIVES
     EQL_PROCEDURE_PRECALL
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PPCURVE, 14, 3, 10, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPUMPCURVE, 11, 1, 8, EQL_ProcedureType_F, 1)

@@ -3,6 +3,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (block id, stage, section, option type, diameter, pressure, liquid and vapour flows, densities,
 // molecular weights, viscosities, surface tension) -> (pressure difference, liquid volume, four
@@ -20,3 +21,8 @@ class KESTREL_API EQLProc_PEFFP : public EQL_ProcedureTemplate<EQLProc_PEFFP, 3,
     EQL_PROCEDURE_DECLARE(EQLProc_PEFFP)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PHYDRA, 15, 10, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PHYDRAP, 16, 10, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PEFFP, 3, 1, 0, EQL_ProcedureType_F, 1)

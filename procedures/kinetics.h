@@ -4,6 +4,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // ---- stirred tank ----
 //
@@ -79,3 +80,16 @@ class KESTREL_API EQLProc_PZVUSR2 : public EQL_ProcedureTemplate<EQLProc_PZVUSR2
 class KESTREL_API EQLProc_PZVUSR3 : public EQL_ProcedureTemplate<EQLProc_PZVUSR3, 34, 1, 11, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PZVUSR3)
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PRKUSR, 25, 1, 8, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PRKUSR1, 27, 1, 8, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PRKUSR2, 29, 1, 10, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PRKUSR3, 30, 1, 11, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PQEVKUSER, 28, 1, 8, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PQVKUSR, 21, 1, 9, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PQVKUS3, 24, 1, 10, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PZVUSR, 29, 1, 8, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVUSR1, 31, 1, 8, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVUSR2, 33, 1, 10, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVUSR3, 34, 1, 11, EQL_ProcedureType_F, 2)

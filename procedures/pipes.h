@@ -4,6 +4,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (Reynolds number, relative roughness) -> friction factor.
 class KESTREL_API EQLProc_PPIPCBR : public EQL_ProcedureTemplate<EQLProc_PPIPCBR, 2, 1, 0, EQL_ProcedureType_F, 2> {
@@ -64,3 +65,15 @@ class KESTREL_API EQLProc_PDPCONST : public EQL_ProcedureTemplate<EQLProc_PDPCON
 class KESTREL_API EQLProc_PDPDZFR : public EQL_ProcedureTemplate<EQLProc_PDPDZFR, 19, 1, 0, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE(EQLProc_PDPDZFR)
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PPIPCBR, 2, 1, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PPSONIC, 5, 1, 1, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPSONICH, 5, 1, 1, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPSONICHP, 8, 1, 2, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPIPINT, 15, 3, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PPIPINT3, 18, 3, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PPIPMOM, 17, 2, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PHLD, 13, 1, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PDPCONST, 19, 1, 0, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PDPDZFR, 19, 1, 0, EQL_ProcedureType_F, 2)

@@ -67,3 +67,10 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PZVHLD_USER, "ZQ55IF_spzvhld_user", "Kestrel",
                            0))
 
 EQL_PROCEDURE_DEFINE_LIST(EQLProc_PZVPROFILE, "ZQ55IF_spZVProfile", "kestrel", (1, 1, 1), (4, 4, 4, 4), (0, 1, 1, 0))
+
+// The template instances of the bindings above.
+KESTREL_BINDING_INSTANCE(EQLProc_PZVQFLUX_USER, 46, 2, 6, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_INSTANCE(EQLProc_PZVDPDZ_USER, 47, 3, 6, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_INSTANCE(EQLProc_PZVHLD_USER, 25, 1, 3, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_INSTANCE(EQLProc_PZVPROFILE, 3, 1, 2, EQL_ProcedureType_F, 2)
+

@@ -4,6 +4,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (block name, coolant type code, tube length, tube diameter, position of the point, inclination,
 // change in elevation, wall roughness, condensed area fraction, tube count, bed voidage, particle
@@ -13,15 +14,13 @@
 // molecular weight; coolant T, P, vapour fraction, mass density and mass enthalpy at the point;
 // integer and real user constants; integer and real work lengths) -> (heat flux at the point, the
 // point's user variables).
-class KESTREL_API EQLProc_PZVQFLUX_USER
-    : public EQL_ProcedureTemplate<EQLProc_PZVQFLUX_USER, 46, 2, 6, EQL_ProcedureType_F, 2> {
+class KESTREL_API EQLProc_PZVQFLUX_USER : public EQL_ProcedureTemplate<EQLProc_PZVQFLUX_USER, 46, 2, 6, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PZVQFLUX_USER)
 };
 
 // Pressure gradient: a string, two integers, reals with five real vectors among them, two integers
 // -> two reals and a real vector.
-class KESTREL_API EQLProc_PZVDPDZ_USER
-    : public EQL_ProcedureTemplate<EQLProc_PZVDPDZ_USER, 47, 3, 6, EQL_ProcedureType_F, 2> {
+class KESTREL_API EQLProc_PZVDPDZ_USER : public EQL_ProcedureTemplate<EQLProc_PZVDPDZ_USER, 47, 3, 6, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PZVDPDZ_USER)
 };
 
@@ -34,3 +33,9 @@ class KESTREL_API EQLProc_PZVHLD_USER : public EQL_ProcedureTemplate<EQLProc_PZV
 class KESTREL_API EQLProc_PZVPROFILE : public EQL_ProcedureTemplate<EQLProc_PZVPROFILE, 3, 1, 2, EQL_ProcedureType_F, 2> {
     EQL_PROCEDURE_DECLARE_LIST(EQLProc_PZVPROFILE)
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PZVQFLUX_USER, 46, 2, 6, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVDPDZ_USER, 47, 3, 6, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVHLD_USER, 25, 1, 3, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PZVPROFILE, 3, 1, 2, EQL_ProcedureType_F, 2)

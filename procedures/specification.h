@@ -3,6 +3,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (specified duty, temperature, T_MIN, T_MAX, DELTA_T) -> actual duty.
 class KESTREL_API EQLProc_PQSPEC : public EQL_ProcedureTemplate<EQLProc_PQSPEC, 5, 1, 0, EQL_ProcedureType_F, 1> {
@@ -33,3 +34,10 @@ class KESTREL_API EQLProc_PRAMP : public EQL_ProcedureTemplate<EQLProc_PRAMP, 5,
     EQL_PROCEDURE_DECLARE(EQLProc_PRAMP)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PQSPEC, 5, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PMINRAMP, 3, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PMINRAMPA, 4, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PPSPEC, 4, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PRAMP, 5, 1, 0, EQL_ProcedureType_F, 1)

@@ -16,3 +16,10 @@ EQL_PROCEDURE_DEFINE(EQLProc_PSIMPSON_INTEGRATION, "ZQ55IF_psimpint", "Kestrel",
                      (1, 1, 1, 1, 0, 0, 0),
                      (4, 4, 4, 4, 4, 4, 4,  4, 4, 4),
                      ())
+
+// The template instances of the bindings above.
+KESTREL_BINDING_INSTANCE(EQLProc_PUSRVAL, 7, 1, 2, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_INSTANCE(EQLProc_PVISCCORR, 1, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_INSTANCE(EQLProc_PDIENER_INTEGRATION, 11, 3, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_INSTANCE(EQLProc_PSIMPSON_INTEGRATION, 7, 3, 0, EQL_ProcedureType_F, 1)
+

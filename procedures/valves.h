@@ -4,6 +4,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (number of table points, table of openings, table of values, current opening, lower limit, upper
 // limit, calculation option) -> the tabulated quantity at the current opening.
@@ -31,3 +32,9 @@ class KESTREL_API EQLProc_PSIMPSON_INTEGRATION
     : public EQL_ProcedureTemplate<EQLProc_PSIMPSON_INTEGRATION, 7, 3, 0, EQL_ProcedureType_F, 1> {
     EQL_PROCEDURE_DECLARE(EQLProc_PSIMPSON_INTEGRATION)
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PUSRVAL, 7, 1, 2, EQL_ProcedureType_F, 2)
+KESTREL_BINDING_EXTERN(EQLProc_PVISCCORR, 1, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PDIENER_INTEGRATION, 11, 3, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PSIMPSON_INTEGRATION, 7, 3, 0, EQL_ProcedureType_F, 1)

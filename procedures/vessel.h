@@ -3,6 +3,7 @@
 
 #include "eqxexp/procedure_template.h"
 #include "frame/library.h"
+#include "procedures/binding_instances.h"
 
 // (level, height or length, diameter, orientation, head type) -> volume below the level.
 class KESTREL_API EQLProc_PLEVVES : public EQL_ProcedureTemplate<EQLProc_PLEVVES, 5, 1, 0, EQL_ProcedureType_F, 1> {
@@ -21,3 +22,8 @@ class KESTREL_API EQLProc_PWETAREAVES : public EQL_ProcedureTemplate<EQLProc_PWE
     EQL_PROCEDURE_DECLARE(EQLProc_PWETAREAVES)
     EQL_PROCEDURE_RETURNS_DERIVATIVES
 };
+
+// Compiled once, in the family's source.
+KESTREL_BINDING_EXTERN(EQLProc_PLEVVES, 5, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PVTVOL, 3, 1, 0, EQL_ProcedureType_F, 1)
+KESTREL_BINDING_EXTERN(EQLProc_PWETAREAVES, 5, 1, 0, EQL_ProcedureType_F, 1)

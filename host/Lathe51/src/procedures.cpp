@@ -1,5 +1,7 @@
 #include "Lathe51/procedures.h"
 
+#include <type_traits>
+
 // Type codes: 2 integer, 4 real, 5 text. nDims: the dimensions of each argument, outputs last.
 //                    binding           entry               library  bIsVar           iTypes              nDims
 EQL_PROCEDURE_DEFINE(EQLProc_PSOLMODE, "ZQ55IF_spsolmode", "Lathe", (), (4), ())
@@ -57,3 +59,40 @@ EQL_PROCEDURE_DEFINE_LIST(EQLProc_PREACTIONPIO_MOL, "ZQ55IF_spreacpio", "Lathe",
                           (0, 0, 1, 2, 3, 2, 1, 1, 2, 3, 2))
 //                    binding          entry             library  bIsVar  iTypes  nDims
 EQL_PROCEDURE_DEFINE(EQLProc_PCOPY1, "ZQ55IF_spcopy1", "Lathe", (1), (4, 4), ())
+
+// The instances the header declares, each checked against the binding's own base.
+#define LATHE51_BINDING_INSTANCE(P, ...) \
+    static_assert(std::is_base_of_v<EQL_ProcedureTemplate<P, __VA_ARGS__>, P>, #P ": its instance names another base"); \
+    template class EQL_ProcedureTemplate<P, __VA_ARGS__>;
+LATHE51_BINDING_INSTANCE(EQLProc_PSOLMODE, 0, 1, 0, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PLMTD, 5, 1, 0, EQL_ProcedureType_F, 1)
+LATHE51_BINDING_INSTANCE(EQLProc_PMOLWEIGHTS, 0, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PMOLWEIGHT, 1, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PPHASEFAC, 2, 1, 0, EQL_ProcedureType_F, 1)
+LATHE51_BINDING_INSTANCE(EQLProc_PLIMIT, 3, 1, 0, EQL_ProcedureType_F, 1)
+LATHE51_BINDING_INSTANCE(EQLProc_PVISC_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PVISC_VAP, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PSURF_TENS, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PSURF_TENSY, 4, 1, 2, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MASS_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PENTH_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCOND_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PMOLWEIGHTS_SEG, 0, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PVAP_PRESSURES, 1, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PFLASH3TV, 4, 8, 4, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PENTH_MASS_NCSOLID, 7, 1, 9, EQL_ProcedureType_F, 4)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MASS_NCSOLID, 7, 1, 9, EQL_ProcedureType_F, 4)
+LATHE51_BINDING_INSTANCE(EQLProc_PENTH_MOL_CISOL, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MOL_CISOL, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PVISC_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PDENS_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCP_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCV_MOL_VAP, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCP_MOL_LIQ, 3, 1, 1, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCP_MOL_LIQP, 6, 1, 2, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PREACTIONP_MOL, 6, 3, 9, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PREACTIONPZN_MOL, 8, 5, 19, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PREACTIONPIO_MOL, 7, 4, 17, EQL_ProcedureType_F, 2)
+LATHE51_BINDING_INSTANCE(EQLProc_PCOPY1, 1, 1, 0, EQL_ProcedureType_F, 1)
