@@ -11,6 +11,17 @@ from concurrent.futures import ThreadPoolExecutor
 LITERAL_NAMES = "Types/LiteralNames.*"  # reads sources, builds every type: no test of values
 ROWS = "Rows/ConformanceTable.Row/*"
 FILTER_LIMIT = 100_000  # one argument stays well under the kernel's 128 KiB
+# The kinds of site, sampled apart: the operand kinds together (one sample, as the check first drew
+# it), then each other kind on its own.
+OPERAND_KINDS = ("var", "swap", "cmp", "const", "arg", "argswap")
+KINDS = ("operand", "member", "key", "call", "group", "assign")
+# The kinds whose sites allow more than one change: the sample draws which (R) with the seed.
+VARIANT_KINDS = ("member", "key", "group", "assign")
+
+
+def kind_of(site):
+    kind = site.split("|")[2]
+    return "operand" if kind in OPERAND_KINDS else kind
 
 
 def run_listing(tests, env_extra, gtest_filter, shards, log):
@@ -159,11 +170,16 @@ def main():
     if unknown:
         sys.exit(f"mutants.sh: no exported type {', '.join(unknown)} (kestrel-inspect --list names them)")
 
-    # 2. The mutants of each type, and the baseline of its tests.
+    # 2. The mutants of each type, and the baseline of its tests: up to N of each kind.
     plan = {}
     for t in types:
-        rng = random.Random(f"{a.seed}:{t}")
-        picked = sample(sites_of.get(t, []), a.per_type, rng)
+        picked = []
+        for kind in KINDS:
+            rng = random.Random(f"{a.seed}:{t}" if kind == "operand" else f"{a.seed}:{t}:{kind}")
+            chosen = sample([x for x in sites_of.get(t, []) if kind_of(x) == kind], a.per_type, rng)
+            if kind in VARIANT_KINDS:
+                chosen = [f"{x}|{rng.randrange(1_000_000)}" for x in chosen]
+            picked.extend(chosen)
         plan[t] = (picked, compress(tests_of.get(t, ()), suites))
     baseline = {}
     with ThreadPoolExecutor(a.jobs) as pool:
@@ -196,10 +212,17 @@ def main():
         for v in pool.map(lambda k: judge(tests, chunks[k], out, k), range(a.jobs)):
             verdicts.update(v)
 
-    # 5. The report.
-    lines = [f"{'type':<28}{'mutants':>8}{'caught':>8}{'equiv.':>8}{'surv.':>7}{'caught %':>10}"]
+    # 5. The report: per type the figures of every kind together, then caught of the non-equivalent
+    # mutants of each kind.
+    lines = [f"{'type':<28}{'mutants':>8}{'caught':>8}{'equiv.':>8}{'surv.':>7}{'caught %':>10}  " +
+             "".join(f"{k:>10}" for k in KINDS)]
     rows = []
     totals = [0, 0, 0, 0]
+    by_kind = {k: [0, 0] for k in KINDS}  # caught, counted
+
+    def cell(caught, counted):
+        return f"{caught}/{counted}" if counted else "-"
+
     for t in types:
         picked = plan[t][0]
         caught = sum(1 for m in picked if result[(t, m)] != 0)
@@ -207,7 +230,17 @@ def main():
         survivors = len(picked) - caught - equivalent
         counted = len(picked) - equivalent
         share = f"{100.0 * caught / counted:.0f}" if counted else "-"
-        lines.append(f"{t:<28}{len(picked):>8}{caught:>8}{equivalent:>8}{survivors:>7}{share:>10}")
+        kinds = {k: [0, 0] for k in KINDS}
+        for m in picked:
+            if result[(t, m)] == 0 and verdicts[m][0] == "equivalent":
+                continue
+            kinds[kind_of(m)][1] += 1
+            kinds[kind_of(m)][0] += result[(t, m)] != 0
+        for k in KINDS:
+            by_kind[k][0] += kinds[k][0]
+            by_kind[k][1] += kinds[k][1]
+        lines.append(f"{t:<28}{len(picked):>8}{caught:>8}{equivalent:>8}{survivors:>7}{share:>10}  " +
+                     "".join(f"{cell(*kinds[k]):>10}" for k in KINDS))
         for i, x in enumerate((len(picked), caught, equivalent, survivors)):
             totals[i] += x
         for m in picked:
@@ -215,7 +248,8 @@ def main():
                 rows.append((m, *verdicts[m]))
     counted = totals[0] - totals[2]
     share = f"{100.0 * totals[1] / counted:.0f}" if counted else "-"
-    lines.append(f"{'all':<28}{totals[0]:>8}{totals[1]:>8}{totals[2]:>8}{totals[3]:>7}{share:>10}")
+    lines.append(f"{'all':<28}{totals[0]:>8}{totals[1]:>8}{totals[2]:>8}{totals[3]:>7}{share:>10}  " +
+                 "".join(f"{cell(*by_kind[k]):>10}" for k in KINDS))
     survivors = [r for r in rows if r[1] != "equivalent"]
     if survivors:
         lines.append("")
@@ -227,7 +261,7 @@ def main():
         lines.append("equivalent (no residual changes at the random points):")
         lines.extend(f"  {m}  {d}" for m, v, d in equivalents)
     lines.append("")
-    lines.append(f"seed {a.seed}, {a.per_type or 'every'} per type, {time.monotonic() - started:.0f} s")
+    lines.append(f"seed {a.seed}, {a.per_type or 'every'} per type and kind, {time.monotonic() - started:.0f} s")
     report = "\n".join(lines) + "\n"
     with open(os.path.join(out, "report.txt"), "w") as f:
         f.write(report)

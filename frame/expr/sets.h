@@ -13,6 +13,9 @@
 
 #include "eqxexp/model.h"
 #include "frame/library.h"
+#ifdef KESTREL_MUTANTS
+#include "frame/expr/mutants.h"
+#endif
 
 namespace kestrel::expr {
 
@@ -51,7 +54,16 @@ public:
     struct End {};
     class Cursor {
     public:
-        explicit Cursor(Iter* it) : it_(it) {}
+        explicit Cursor(Iter* it) : it_(it) {
+#ifdef KESTREL_MUTANTS
+            mutants::EnterLoop(this, it_);  // the loop stands while its cursor lives
+#endif
+        }
+#ifdef KESTREL_MUTANTS
+        Cursor(const Cursor& other) : it_(other.it_) { mutants::EnterLoop(this, it_); }
+        Cursor& operator=(const Cursor&) = delete;
+        ~Cursor() { mutants::LeaveLoop(this); }
+#endif
         Element operator*() const { return Element(*it_); }
         Cursor& operator++() {
             it_->Next();

@@ -55,27 +55,37 @@ public:
     Sink(EQL_ModelTypeEx& model, int eqn, int*& rows, int*& cols) : model_(model), eqn_(eqn), rows_(&rows), cols_(&cols) {}
     void Op(EOp op) {
 #ifdef KESTREL_MUTANTS
+        if (holding_) return;
         if (mutant_) op = mutant_->Op(op);
 #endif
         if (!Counting()) model_.AddOp(op, eqn_);
     }
     void Real(double value) {
 #ifdef KESTREL_MUTANTS
+        if (holding_) return;
         if (mutant_) value = mutant_->Real(value);
 #endif
         if (!Counting()) model_.AddTerm(value, eqn_);
     }
     void Int(int value) {
 #ifdef KESTREL_MUTANTS
+        if (holding_) return;
         if (mutant_) value = mutant_->Int(value);
 #endif
         if (!Counting()) model_.AddTerm(value, eqn_);
     }
     void Text(const char* text) {
+#ifdef KESTREL_MUTANTS
+        if (holding_) return;
+#endif
         if (!Counting()) model_.AddTerm(text, eqn_);
     }
     void Var(EQL_VarParam& written) {
 #ifdef KESTREL_MUTANTS
+        if (holding_) {
+            mutant_->Hold(written);
+            return;
+        }
         EQL_VarParam& var = mutant_ ? mutant_->Var(written) : written;
 #else
         EQL_VarParam& var = written;
@@ -86,20 +96,34 @@ public:
             model_.AddTerm(var, *rows_, *cols_, eqn_);
     }
     void IntIter(EQL_IntegerSetIter& iter) {
+#ifdef KESTREL_MUTANTS
+        if (holding_) return;
+#endif
         if (Counting())
             model_.AddNonZero(iter);
         else
             model_.AddTerm(iter, *rows_, *cols_, eqn_);
     }
     void StrIter(EQL_StringSetIter& iter) {
+#ifdef KESTREL_MUTANTS
+        if (holding_) return;
+#endif
         if (!Counting()) model_.AddTerm(iter, *rows_, *cols_, eqn_);
     }
 
 #ifdef KESTREL_MUTANTS
     // The mutation state the tokens stream through (null: none).
     void Mutate(mutants::Walker* mutant) { mutant_ = mutant; }
+    mutants::Walker* Mutant() const { return mutant_; }
+    // A sink that emits nothing and tells `mutant` each operand streamed: the members a stream holds.
+    static Sink Holding(EQL_ModelTypeEx& model, mutants::Walker& mutant) {
+        Sink sink(model);
+        sink.mutant_ = &mutant;
+        sink.holding_ = true;
+        return sink;
+    }
     // Whether the binary node `op` streams its operands in the other order.
-    bool SwapOperands(EOp op) { return mutant_ && mutant_->Swap(op); }
+    bool SwapOperands(EOp op) { return mutant_ && !holding_ && mutant_->Swap(op); }
 #endif
 
 private:
@@ -111,6 +135,7 @@ private:
     int** cols_;
 #ifdef KESTREL_MUTANTS
     mutants::Walker* mutant_ = nullptr;
+    bool holding_ = false;
 #endif
 };
 
@@ -120,45 +145,76 @@ private:
 KESTREL_API void DiscardBinding(EQL_Containable* binding) noexcept;
 
 #ifdef KESTREL_MUTANTS
-// The arguments of one pass over a procedure call, on their way to the binding: an input element
-// may be replaced, and two neighbouring single-element arguments may change places
-// (frame/expr/mutants.h). A single-element argument is held back until the next argument shows
-// whether the two form a site, so that an unchanged call reaches the binding exactly as written.
+// The arguments of one pass over a procedure call, on their way to the binding: when the call is
+// concerned, the pass is kept until it is over (mutants::CallPass), and its arguments then go to the
+// binding, changed or not, in the order the change gives; an unchanged call reaches the binding
+// exactly as written.
 template <class Binding>
 class CallArguments {
 public:
-    CallArguments(Binding& binding, mutants::Walker* mutant) : binding_(binding), mutant_(mutant) {}
+    CallArguments(Binding& binding, mutants::Walker* mutant) : binding_(binding) {
+        if (mutant != nullptr) pass_.emplace(*mutant);
+    }
     CallArguments(const CallArguments&) = delete;
     CallArguments& operator=(const CallArguments&) = delete;
 
     void Argument(EQL_VarParam& v) {
-        EQL_VarParam& passed = Input(Next()) ? Replaced(v) : v;
-        if (held_ != nullptr && heldInput_ == Input(index_) && mutant_ != nullptr && mutant_->ArgSwap()) {
-            binding_.Argument(passed);
-            binding_.Argument(*Take());
-            return;
-        }
-        Release();
-        held_ = &passed;
-        heldInput_ = Input(index_);
+        const bool input = Input(Next());
+        if (pass_)
+            pass_->Single(v, input);
+        else
+            binding_.Argument(v);
     }
     template <class T>
         requires(!std::derived_from<std::remove_cvref_t<T>, EQL_VarParam>)
     void Argument(T&& constant) {
-        Next();
-        Release();
-        binding_.Argument(std::forward<T>(constant));
+        const bool input = Input(Next());
+        if (!pass_) {
+            binding_.Argument(std::forward<T>(constant));
+            return;
+        }
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<U, EQL_IntegerSetIter> || std::is_same_v<U, IntegerElement>) {
+            pass_->Value(constant.Integer(), true, input);
+        } else if constexpr (std::is_same_v<U, EQL_StringSetIter> || std::is_same_v<U, StringElement>) {
+            pass_->Value(constant.String(), true, input);
+        } else if constexpr (std::is_floating_point_v<U>) {
+            pass_->Value(static_cast<double>(constant), input);
+        } else if constexpr (std::is_integral_v<U>) {
+            pass_->Value(static_cast<int>(constant), false, input);
+        } else {
+            static_assert(std::is_convertible_v<T, const char*>, "a constant passed by value is a number or a text");
+            pass_->Value(static_cast<const char*>(constant), false, input);
+        }
     }
     void Argument() {
-        Next();
-        Release();
-        binding_.Argument();
+        const bool input = Input(Next());
+        if (pass_)
+            pass_->Array(input);
+        else
+            binding_.Argument();
     }
-    void SetDimensionSize(int n) { binding_.SetDimensionSize(n); }
-    void Element(EQL_VarParam& v) { binding_.Element(Input(index_) ? Replaced(v) : v); }
-    // Passes an argument still held; the pass is over.
+    void SetDimensionSize(int n) {
+        if (pass_)
+            pass_->Dimension(n);
+        else
+            binding_.SetDimensionSize(n);
+    }
+    void Element(EQL_VarParam& v) {
+        if (pass_)
+            pass_->Item(v);
+        else
+            binding_.Element(v);
+    }
+    // Passes the arguments kept, changed as the pass's sites decide; the pass is over.
     void Release() {
-        if (held_ != nullptr) binding_.Argument(*Take());
+        if (!pass_) return;
+        pass_->Plan();
+        for (int p = 0; p < pass_->Arguments(); ++p) {
+            const int a = pass_->At(p);
+            for (const auto* e = pass_->Begin(a); e != pass_->End(a); ++e) Replay(*e);
+        }
+        pass_.reset();
     }
 
 private:
@@ -170,18 +226,22 @@ private:
             return true;
     }
     int Next() { return ++index_; }
-    EQL_VarParam& Replaced(EQL_VarParam& v) { return mutant_ != nullptr ? mutant_->Arg(v) : v; }
-    EQL_VarParam* Take() {
-        EQL_VarParam* v = held_;
-        held_ = nullptr;
-        return v;
+    void Replay(const mutants::CallPass::Event& e) {
+        using Event = mutants::CallPass::Event;
+        switch (e.kind) {
+            case Event::Element: binding_.Argument(*e.var); break;
+            case Event::Integer: binding_.Argument(e.integer); break;
+            case Event::Real: binding_.Argument(e.real); break;
+            case Event::Text: binding_.Argument(e.text); break;
+            case Event::Array: binding_.Argument(); break;
+            case Event::Dimension: binding_.SetDimensionSize(e.integer); break;
+            case Event::Item: binding_.Element(*e.var); break;
+        }
     }
 
     Binding& binding_;
-    mutants::Walker* mutant_;
+    std::optional<mutants::CallPass> pass_;
     int index_ = -1;
-    EQL_VarParam* held_ = nullptr;
-    bool heldInput_ = false;
 };
 #endif
 
@@ -211,6 +271,9 @@ public:
     void Equation(const char* name, E&& residual) {
         static_assert(ArithOperand<E>, "an equation's residual is an arithmetic expression or operand");
         Sink sink = Open(name);
+#ifdef KESTREL_MUTANTS
+        Hold(sink, [&](Sink& s) { Root(residual, s); });
+#endif
         Root(std::forward<E>(residual), sink);
     }
 
@@ -219,6 +282,12 @@ public:
     void Equation(const char* name, L&& left, R&& right) {
         static_assert(ArithOperand<L> && ArithOperand<R>, "both sides of an equation are arithmetic expressions or operands");
         Sink sink = Open(name);
+#ifdef KESTREL_MUTANTS
+        Hold(sink, [&](Sink& s) {
+            Put(left, s);
+            Put(right, s);
+        });
+#endif
         sink.Op(EOp_Minus);
         Put(left, sink);
         Put(right, sink);
@@ -238,6 +307,7 @@ public:
             Sink sink(model_, index_ - 1, *rows_, *cols_);
 #ifdef KESTREL_MUTANTS
             sink.Mutate(mutants_.Begin(name, true));
+            Hold(sink, [&](Sink& s) { condition.Stream(s); });
 #endif
             condition.Stream(sink);
             model_.EndCondExpress(index_ - 1);
@@ -258,14 +328,26 @@ public:
     template <class Binding, class Arguments, class... Ctor>
     void Call(const char* name, int callSiteId, int flag, Arguments&& arguments, Ctor&&... ctor) {
         static_assert(std::derived_from<Binding, EQL_Containable>, "a procedure binding is a host object");
+        const int group = GroupOf(name);
+#ifdef KESTREL_MUTANTS
+        flag = mutants_.CallFlag(name, flag);
+#endif
         if (counting_) {
+#ifdef KESTREL_MUTANTS
+            Binding local(true, Moded(name, ctor)...);
+#else
             Binding local(true, ctor...);
+#endif
             local.SetCaller(&model_);
             Pass(name, local, arguments);
-            model_.m_nNonZeros += ForOwner([&](auto* owner) { return local.NZAndEqnContribution(owner, group_, index_); });
+            model_.m_nNonZeros += ForOwner([&](auto* owner) { return local.NZAndEqnContribution(owner, group, index_); });
             return;
         }
+#ifdef KESTREL_MUTANTS
+        Binding* binding = new Binding(false, Moded(name, ctor)...);
+#else
         Binding* binding = new Binding(false, ctor...);
+#endif
         if (binding == nullptr) NoBindingMemory(model_, name);
         Held held{binding};
         binding->SetCaller(&model_);
@@ -273,7 +355,7 @@ public:
         binding->LastArgument();
         Pass(name, *binding, arguments);
         binding->LastArgument();
-        ForOwner([&](auto* owner) { binding->CreateEquationsAndSetGroup(group_, callSiteId, *rows_, *cols_, index_, owner, name, flag); });
+        ForOwner([&](auto* owner) { binding->CreateEquationsAndSetGroup(group, callSiteId, *rows_, *cols_, index_, owner, name, flag); });
         held.binding = nullptr;
         binding->Release();
     }
@@ -305,21 +387,50 @@ private:
     // Starts the next equation: counted (its group announced, one more in the count) or added under
     // `name` at the running index; the sink its tokens go to.
     Sink Open(const char* name) {
-        Sink sink = Start(name);
+        Sink sink = Start(name, GroupOf(name));
 #ifdef KESTREL_MUTANTS
         sink.Mutate(mutants_.Begin(name, false));
 #endif
         return sink;
     }
-    Sink Start(const char* name) {
+    Sink Start(const char* name, int group) {
         if (counting_) {
-            model_.SetGroupLimits(group_);
+            model_.SetGroupLimits(group);
             ++index_;
             return Sink(model_);
         }
-        model_.AddEquation(name, index_, group_);
+        model_.AddEquation(name, index_, group);
         return Sink(model_, index_ - 1, *rows_, *cols_);
     }
+    // The group of the equation or call `name`: the current group (in the KESTREL_MUTANTS build, or
+    // the group a mutant moves it to).
+    int GroupOf([[maybe_unused]] const char* name) {
+#ifdef KESTREL_MUTANTS
+        return mutants_.Group(name, group_);
+#else
+        return group_;
+#endif
+    }
+#ifdef KESTREL_MUTANTS
+    // Tells the mutation state the members a stream holds, when it asks, streaming it once into a
+    // sink that emits nothing.
+    template <class Stream>
+    void Hold(Sink& sink, Stream&& stream) {
+        if (mutants::Walker* mutant = sink.Mutant(); mutant != nullptr && mutant->Holds()) {
+            Sink holding = Sink::Holding(model_, *mutant);
+            stream(holding);
+        }
+    }
+    // A constructor argument of a binding: the mode, an integer, as the mutation state gives it.
+    template <class T>
+    decltype(auto) Moded(const char* name, T& x) {
+        if constexpr (std::is_same_v<std::remove_cv_t<T>, int>) {
+            return mutants_.CallMode(name, x);
+        } else {
+            return (x);
+        }
+    }
+#endif
 
     struct Nesting {
         explicit Nesting(int& depth) : depth_(depth) { ++depth_; }

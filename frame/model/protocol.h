@@ -29,7 +29,15 @@ public:
     template <class V>
     void operator()(EQL_VarParamProp& target, V value, int statement) const {
         EQL_Value tagged(value, source_, level_, statement);
+#ifdef KESTREL_MUTANTS
+        // The checking build's change of an assignment (frame/expr/mutants.h).
+        EQL_VarParamProp* to = &target;
+        std::optional<EQL_Value> changed;
+        expr::mutants::Assigning::Assignment(to, tagged, changed);
+        to->Assign(changed ? &*changed : &tagged);
+#else
         target.Assign(&tagged);
+#endif
     }
     // The default of a linked parameter global, as statement `statement`; a host error for a
     // variable global.
@@ -91,6 +99,13 @@ public:                                                                         
     int m_localNzCount = 0;
 // clang-format on
 
+// In the KESTREL_MUTANTS build, the assignment pass of a class is one whose statements may change.
+#ifdef KESTREL_MUTANTS
+#define KESTREL_ASSIGNMENT_PASS const kestrel::expr::mutants::Assigning assignmentPass(*this);
+#else
+#define KESTREL_ASSIGNMENT_PASS
+#endif
+
 // clang-format off
 #define KESTREL_GENERATED_DEFINITIONS(CLASS, BASE, ID)                                                              \
     KESTREL_MEMBER_DEFINITIONS(CLASS, BASE)                                                                         \
@@ -102,7 +117,10 @@ public:                                                                         
     bool CLASS::ContainerDerivesFrom(const char* name) {                                                            \
         return kestrel::IsContainerId(name, EQL_ContainerId()) || BASE::ContainerDerivesFrom(name);                  \
     }                                                                                                               \
-    int CLASS::ExecuteAssignments(int level, int source) { return ExecuteAssignments0(level, source, 0); }          \
+    int CLASS::ExecuteAssignments(int level, int source) {                                                          \
+        KESTREL_ASSIGNMENT_PASS                                                                                     \
+        return ExecuteAssignments0(level, source, 0);                                                               \
+    }                                                                                                               \
     void CLASS::AssignGlobals([[maybe_unused]] const kestrel::Assignments& assign) {                                \
         CLASS##_MEMBERS(KESTREL_MEMBER_GLOBAL_ASSIGNMENT)                                                           \
     }                                                                                                               \

@@ -1,6 +1,8 @@
 // Every exported type, in every configuration of the table: counting agrees with emission (counts,
 // groups, incidence order, indices), every program parses, every procedure call passes the call-site
-// id its type's table gives it, and the object builds through the host.
+// id its type's table gives it, the object builds through the host, what it assigns, its groups
+// and its calls' modes, flags and arguments are those of its reviewed record, and an object that
+// keeps polymer scales has each attribute's scale its own units.
 // Each row is a test of its own, named after its type and what it varies:
 // "Rows/ConformanceTable.Row/REACTORBASE_CSTR_VaporLiquid_PressureDriven".
 #include <gtest/gtest.h>
@@ -9,7 +11,9 @@
 #include <random>
 #include <set>
 
+#include "conformance/attribute_scales.h"
 #include "conformance/configurations.h"
+#include "conformance/records.h"
 #include "exports.h"
 #include "support/library_fixture.h"
 
@@ -115,7 +119,15 @@ class ConformanceTable : public ::testing::TestWithParam<kt::Configuration> {};
 TEST_P(ConformanceTable, Row) {
     const kt::Configuration& c = GetParam();
     try {
-        auto b = kt::Build(c);
+        std::unique_ptr<kt::Built> b;
+        kt::RecordTexts record;
+        {
+            const kt::HeardAssignments heard;
+            b = kt::Build(c);
+            record = kt::RecordOf(heard, b->fs);
+        }
+        // Its assignments, groups and calls as reviewed (conformance/records.h).
+        for (const auto& difference : kt::CompareRecord(kt::TestName(c), record)) ADD_FAILURE() << difference;
         int objects = 0;
         for (EQL_ModelType* m : b->fs.ModelObjects()) {
             ++objects;
@@ -130,7 +142,11 @@ TEST_P(ConformanceTable, Row) {
             ExpectCallSites(*m, set);
         }
         EXPECT_GT(objects, 0);
-        // Last: it gives the operands values of its own.
+        // Last: they give the operands values of their own.
+        for (EQL_ModelType* m : b->fs.ModelObjects()) {
+            SCOPED_TRACE(m->Path());
+            kt::ExpectEachAttributeInOtherUnits(*m);
+        }
         for (EQL_ModelType* m : b->fs.ModelObjects()) ExpectNoResidualIsZeroEverywhere(eqx::EquationSet(*m));
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
@@ -148,6 +164,28 @@ TEST(ConformanceTable, EveryRowHasANameOfItsOwn) {
         auto [at, added] = seen.emplace(name, label);
         EXPECT_TRUE(added) << label << " and " << at->second << " are both named " << name;
     }
+}
+
+// The kinetics, the reactor and the tees that keep polymer scales have their equations checked with
+// each attribute in other units, in the first row of each.
+TEST(ConformanceTable, EachTypeThatKeepsScalesHasItsUnitsChecked) {
+    for (const char* type : {"FRMECH", "FRMECH2", "PVC_FRMECH", "ZIEGLERNATTA4", "PVC", "TEEMIXER", "TEESPLITTER"}) {
+        SCOPED_TRACE(type);
+        int checked = 0;
+        for (const auto& row : Rows()) {
+            if (row.type != type || checked > 0) continue;
+            auto b = kt::Build(row);
+            for (EQL_ModelType* m : b->fs.ModelObjects())
+                if (TypeOf(*m) == type) checked += kt::ExpectEachAttributeInOtherUnits(*m);
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// A record whose row the table no longer has would go unchecked.
+TEST(ConformanceTable, EveryRecordBelongsToARow) {
+    const std::set<std::string> rows(RowNames().begin(), RowNames().end());
+    for (const auto& row : kt::RecordedRows()) EXPECT_TRUE(rows.count(row)) << "tests/conformance/records.txt names no row " << row;
 }
 
 TEST(ConformanceTable, EveryExportedTypeHasAConfiguration) {

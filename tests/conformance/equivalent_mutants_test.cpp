@@ -10,7 +10,12 @@
 //   unreached   no row of the type makes the equation, or the change left its program as it was;
 //   undecided   no point could be evaluated, or a comparison whose sides could not be made equal.
 // A comparison turned strict or non-strict differs only where its two sides are equal: it is
-// evaluated at points where one side, a single operand, takes the value of the other.
+// evaluated at points where one side, a single operand, takes the value of the other. What the host
+// is given beside the residuals differs wherever it is: an equation's or a call's group, a call's
+// mode or flag. An assignment's change is judged by what the objects hold after their passes (every
+// value and attribute) and the equations they make: equivalent when both are as they were (a later
+// statement or a value of higher precedence stands in its place), unreached when no assignment the
+// row makes changed.
 //
 // Built only with the mutation hook (KESTREL_MUTANTS); not part of a normal run: the test is disabled.
 #include <gtest/gtest.h>
@@ -20,6 +25,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -198,6 +204,13 @@ std::vector<std::string> Tokens(const eqx::EquationSet& set, const std::vector<i
         if (e.IsProcedure()) {
             for (int i = 0; i < e.binding->InputElements() + e.binding->OutputElements(); ++i)
                 out.push_back(e.binding->RecordedElement(i) ? e.binding->RecordedElement(i)->Path() : "?");
+            for (int k = 0; k < e.binding->RecordedArguments(); ++k) {
+                const auto a = e.binding->RecordedArgument(k);
+                if (a.byReference) continue;
+                out.push_back(a.typeCode == 2   ? std::to_string(a.value.Integer())
+                              : a.typeCode == 4 ? std::to_string(a.value.Real())
+                                                : std::string("\"") + a.value.String() + "\"");
+            }
         } else {
             for (const auto& t : e.program.tokens) out.push_back(token(t));
         }
@@ -217,6 +230,76 @@ std::vector<std::string> ConditionTokens(const eqx::EquationSet& set, const std:
     return out;
 }
 
+// What the host is given of the equations `ids` beside their programs: each one's group, and a
+// call's mode and flag.
+std::vector<std::string> Given(const eqx::EquationSet& set, const std::vector<int>& ids) {
+    std::vector<std::string> out;
+    for (int id : ids) {
+        const auto& e = set.Equations()[static_cast<size_t>(id)];
+        out.push_back("group " + std::to_string(e.group));
+        if (const auto* call = dynamic_cast<const EQL_ProcedureEquationType*>(e.object)) {
+            out.push_back("mode " + std::to_string(call->Binding()->Mode()));
+            out.push_back("flag " + std::to_string(call->CallFlag()));
+        }
+    }
+    return out;
+}
+
+// A value as text: a real in full, a set's elements in braces, a specification by its code.
+std::string Text(const ZQValue& v) {
+    std::ostringstream out;
+    out.precision(17);
+    switch (v.ValueType()) {
+        case ZQValue::VT_Real: out << v.Real(); break;
+        case ZQValue::VT_Integer: out << v.Integer(); break;
+        case ZQValue::VT_Logical: out << (v.Logical() ? "true" : "false"); break;
+        case ZQValue::VT_String: out << '"' << v.String() << '"'; break;
+        case ZQValue::VT_StringSet:
+            out << '{';
+            for (const auto& e : v.Strings()) out << e << ';';
+            out << '}';
+            break;
+        case ZQValue::VT_IntegerSet:
+            out << '{';
+            for (int e : v.Integers()) out << e << ';';
+            out << '}';
+            break;
+        default: out << "none"; break;
+    }
+    return out.str();
+}
+
+// Every assignment the passes make: target, value, statement and whether it stood.
+struct Heard {
+    std::vector<std::string> lines;
+};
+void Hear(void* context, const EQL_VarParamProp& target, const EQL_Value& value, EQL_AssignStatus status) {
+    static_cast<Heard*>(context)->lines.push_back(
+        target.Path() + " = " + (value.IsSpec() ? "spec " + std::to_string(value.Spec()) : Text(value.Value())) + " (statement " +
+        std::to_string(value.Statement()) + ", status " + std::to_string(static_cast<int>(status)) + ")");
+}
+
+// What the objects hold: every value and attribute below each model object, by path.
+void Held(EQL_Containable* object, std::map<std::string, std::string>& out, std::set<const EQL_Containable*>& seen) {
+    if (object == nullptr || !seen.insert(object).second) return;
+    if (auto* v = eqx::AsBase<EQL_VarParam>(object, EQL_Containable::kVarParamBase)) {
+        const std::string path = v->Path();
+        out[path] = Text(v->v());
+        for (EQL_VarParamAttribute* a : v->Attributes()) out[path + "." + a->Name()] = Text(a->v());
+    }
+    if (auto* array = eqx::AsBase<EQL_ArrayBase>(object, EQL_Containable::kArrayBase))
+        for (int i = 0; i < array->ElementCount(); ++i) Held(array->ElementAt(i), out, seen);
+    if (auto* container = eqx::AsBase<EQL_Container>(object, EQL_Containable::kContainerBase))
+        for (const auto& e : container->Properties())
+            if (e.kind == EQL_PropertyEntry::Member) Held(e.object, out, seen);
+}
+std::map<std::string, std::string> HeldBy(eqx::Flowsheet& fs) {
+    std::map<std::string, std::string> out;
+    std::set<const EQL_Containable*> seen;
+    for (EQL_ModelType* m : fs.ModelObjects()) Held(m, out, seen);
+    return out;
+}
+
 // "X -> Y": the first token the change made different (the element of a call, for a swap of two
 // arguments both).
 std::string Change(const std::vector<std::string>& a, const std::vector<std::string>& b) {
@@ -227,6 +310,60 @@ std::string Change(const std::vector<std::string>& a, const std::vector<std::str
             return text;
         }
     return "";
+}
+
+// An assignment's change in one row: what the objects hold and the equations they make, built as
+// they are and with the mutant.
+void CompareAssignments(const kt::Configuration& row, const Mutant& mutant, Verdict& verdict) {
+    Heard heard[2];
+    std::unique_ptr<kt::Built> built[2];
+    try {
+        for (int k = 0; k < 2; ++k) {
+            eqx::SetAssignmentListener(&Hear, &heard[k]);
+            std::optional<kestrel::expr::mutants::Scoped> chosen;
+            if (k == 1) chosen.emplace(mutant.text.c_str());
+            built[k] = kt::Build(row);
+        }
+        eqx::SetAssignmentListener(nullptr, nullptr);
+    } catch (const std::exception& e) {
+        eqx::SetAssignmentListener(nullptr, nullptr);
+        if (built[0] != nullptr) {
+            verdict.reached = verdict.differs = true;  // the plain row builds: the mutant's does not
+            verdict.detail = row.type + " (" + row.label + "): the mutant's build fails: " + e.what();
+        } else {
+            verdict.detail = "build: " + std::string(e.what());
+        }
+        return;
+    }
+    if (heard[0].lines == heard[1].lines) return;
+    if (!verdict.reached) verdict.change = Change(heard[0].lines, heard[1].lines);
+    verdict.reached = true;
+    ++verdict.compared;
+    const std::string where = row.type + " (" + row.label + "): ";
+    const auto h0 = HeldBy(built[0]->fs), h1 = HeldBy(built[1]->fs);
+    if (h0 != h1) {
+        verdict.differs = true;
+        for (const auto& [path, value] : h0) {
+            auto it = h1.find(path);
+            if (it == h1.end() || it->second != value) {
+                verdict.detail = where + path + " holds " + value + " against " + (it == h1.end() ? "nothing" : it->second);
+                return;
+            }
+        }
+        verdict.detail = where + "the mutant's objects hold more";
+        return;
+    }
+    const auto a = built[0]->fs.ModelObjects(), b = built[1]->fs.ModelObjects();
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        if (eqx::Describe(eqx::EquationSet(*a[k])) != eqx::Describe(eqx::EquationSet(*b[k]))) {
+            verdict.differs = true;
+            verdict.detail = where + "the equations of " + a[k]->Path() + " differ";
+            return;
+        }
+    if (a.size() != b.size()) {
+        verdict.differs = true;
+        verdict.detail = where + "the objects differ";
+    }
 }
 
 // The equations of that name: a procedure call's are named after the call with the output's number
@@ -241,6 +378,10 @@ std::vector<int> Named(const eqx::EquationSet& set, const std::string& name) {
 
 // Compares one row built as it is and with the mutant, object by object.
 void Compare(const kt::Configuration& row, const Mutant& mutant, Verdict& verdict, std::mt19937& random) {
+    if (mutant.kind == "assign") {
+        CompareAssignments(row, mutant, verdict);
+        return;
+    }
     std::unique_ptr<kt::Built> plain, changed;
     try {
         plain = kt::Build(row);
@@ -280,6 +421,13 @@ void Compare(const kt::Configuration& row, const Mutant& mutant, Verdict& verdic
             change = Change(c0, c1);
         } else {
             if (ids0.empty() || ids0.size() != ids1.size()) continue;
+            const auto g0 = Given(s0, ids0), g1 = Given(s1, ids1);
+            if (g0 != g1) {
+                if (!verdict.reached) verdict.change = Change(g0, g1);
+                verdict.reached = verdict.differs = true;
+                verdict.detail = row.type + " (" + row.label + "): the host is given another group, mode or flag";
+                return;
+            }
             const auto t0 = Tokens(s0, ids0), t1 = Tokens(s1, ids1);
             if (t0 == t1) continue;
             change = Change(t0, t1);

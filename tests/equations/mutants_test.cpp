@@ -7,6 +7,7 @@
 #include <set>
 
 #include "equation_fixture.h"
+#include "frame/model/protocol.h"
 #include "procedures/arithmetic.h"
 
 namespace eqt {
@@ -155,6 +156,7 @@ TEST_F(Mutants, ACallsArgumentsChangeAsChosen) {
         {"TestModel|CALL|arg|1", x / y},      // Z is the last: the one before it
         {"TestModel|CALL|argswap|1", x / z},  // no such site
         {"TestModel|PRE|arg|0", x / z},       // an equation has no argument sites
+        {"TestModel|CALL|call|2", x / z},     // two neighbours are argswap's: no trade, no constant
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mutant ? c.mutant : "no mutant");
@@ -162,6 +164,144 @@ TEST_F(Mutants, ACallsArgumentsChangeAsChosen) {
         ASSERT_EQ(got.size(), 2u);
         EXPECT_NEAR(got[0], y - z, 1e-12);
         EXPECT_NEAR(std::fabs(got[1]), std::fabs(y - c.quotient), 1e-12);
+    }
+}
+
+// The changes of another member, another key and another group: X, Y, Z and DX are the model's
+// real variables in that order, ZC its mole fractions over A and B; an equation's members are held,
+// a loop supplies its element's key.
+TEST_F(Mutants, MembersKeysAndGroupsChangeAsChosen) {
+    TestModel& t = *m;
+    const double x = 1.5, y = -0.25, z = 2.0, k = 3.0, a = 0.3, b = 0.7, dx = 0.5;
+    t.ZC("A").SetCurrentValue(a);
+    t.ZC("B").SetCurrentValue(b);
+    t.DX.SetCurrentValue(dx);
+    auto product = [&](Walk& w) {
+        w.Equation("PRE", t.Y, t.Z);
+        w.Group(3);
+        w.Equation("E", t.X * t.K - t.Y);
+    };
+    auto literal = [&](Walk& w) { w.Equation("E", t.ZC("A") - t.X); };
+    auto looped = [&](Walk& w) {
+        for (auto c : Each(*t.ComponentList())) w.Equation("E", t.ZC(c) - t.X);
+    };
+    struct Case {
+        const char* mutant;
+        std::function<void(Walk&)> describe;
+        std::vector<double> expected;
+    } cases[] = {
+        // member: the real variables E does not hold, Z then DX; K, the one real parameter, has none.
+        {"TestModel|E|member|0", product, {y - z, z * k - y}},
+        {"TestModel|E|member|0|1", product, {y - z, dx * k - y}},
+        {"TestModel|E|member|0|2", product, {y - z, z * k - y}},  // R taken round them
+        {"TestModel|E|member|1", product, {y - z, x * k - z}},
+        {"TestModel|E|member|2", product, {y - z, x * k - y}},  // no third site
+        {"TestModel|PRE|member|0", product, {x - z, x * k - y}},
+        // key: the literal A becomes B; in the loop no key is literal.
+        {"TestModel|E|key|0", literal, {b - x}},
+        {"TestModel|E|member|0", literal, {a - y}},
+        {"TestModel|E|key|0", looped, {a - x, b - x}},
+        // group moves, the residuals stay.
+        {"TestModel|E|group|0", product, {y - z, x * k - y}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mutant);
+        const auto got = Residuals(c.mutant, c.describe);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-12) << "residual " << i;
+    }
+    // The group of E, statement 3, down by one or (R odd) up by one.
+    for (auto [mutant, offset] :
+         {std::pair{"", 3}, {"TestModel|E|group|0", 2}, {"TestModel|E|group|0|1", 4}, {"TestModel|PRE|group|0", 3}}) {
+        SCOPED_TRACE(mutant);
+        Residuals(mutant, product);
+        eqx::EquationSet set(*m);
+        EXPECT_EQ(set.Find("E")->group - t.m_groupBase, offset);
+    }
+}
+
+// A call's mode, flag and constants, and two arguments of one kind trading places: what the binding
+// records, with the routine (dividend / divisor) showing which inputs it got.
+TEST_F(Mutants, ACallsModeFlagAndConstantsChangeAsChosen) {
+    TestModel& t = *m;
+    auto describe = [&](Walk& w) {
+        w.Equation("PRE", t.Y, t.Z);
+        w.Call<EQLProc_PLIMIT_ABS>(
+            "LIMIT", 7030, 0,
+            [&](auto& b) {
+                b.Argument(t.X);
+                b.Argument(0.25);
+                b.Argument(4.0);
+                b.Argument(t.Y);
+            },
+            3);
+    };
+    struct Case {
+        const char* mutant;
+        int mode, flag;
+        double low, high;
+    } cases[] = {
+        {nullptr, 3, 0, 0.25, 4.0},
+        {"TestModel|LIMIT|call|0", 0, 0, 0.25, 4.0},
+        {"TestModel|LIMIT|call|1", 3, 1, 0.25, 4.0},
+        {"TestModel|LIMIT|call|2", 3, 0, 0.25 * 1.25 + 0.5, 4.0},
+        {"TestModel|LIMIT|call|3", 3, 0, 0.25, 4.0 * 1.25 + 0.5},
+        {"TestModel|LIMIT|call|4", 3, 0, 4.0, 0.25},  // the two reals trade places
+        {"TestModel|LIMIT|call|5", 3, 0, 0.25, 4.0},  // no more sites
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mutant ? c.mutant : "no mutant");
+        const mutants::Scoped chosen(c.mutant);
+        Build(describe);
+        EXPECT_TRUE(Findings().empty()) << Join(Findings());
+        eqx::EquationSet set(*m);
+        const auto* call = dynamic_cast<const EQL_ProcedureEquationType*>(set.Find("LIMIT[1]") ? set.Find("LIMIT[1]")->object : nullptr);
+        ASSERT_NE(call, nullptr) << eqx::Describe(set);
+        EXPECT_EQ(call->Binding()->Mode(), c.mode);
+        EXPECT_EQ(call->CallFlag(), c.flag);
+        EXPECT_EQ(call->Binding()->RecordedArgument(1).value.Real(), c.low);
+        EXPECT_EQ(call->Binding()->RecordedArgument(2).value.Real(), c.high);
+    }
+}
+
+// An assignment's value, specification or target element, by statement number, in the pass of the
+// object's class.
+TEST_F(Mutants, AnAssignmentChangesAsChosen) {
+    TestModel& t = *m;
+    fs.SetDims();
+    struct Case {
+        const char* mutant;
+        double x, a, b;
+        EQL_SpecType spec;
+    } cases[] = {
+        {nullptr, 2.0, 0.25, 0.0, EQL_SpecType_Fixed},
+        {"TestModel|7|assign|0", 3.0, 0.25, 0.0, EQL_SpecType_Fixed},
+        {"TestModel|8|assign|0", 2.0, 0.25, 0.0, EQL_SpecType_Free},
+        {"TestModel|8|assign|0|1", 2.0, 0.25, 0.0, EQL_SpecType_Initial},
+        {"TestModel|9|assign|0", 2.0, 0.8125, 0.0, EQL_SpecType_Fixed},
+        {"TestModel|9|assign|1", 2.0, 0.0, 0.25, EQL_SpecType_Fixed},  // ZC(B) takes A's value
+        {"TestModel|7|assign|1", 2.0, 0.25, 0.0, EQL_SpecType_Fixed},  // X is no element: one site
+        {"INLETMIXER|7|assign|0", 2.0, 0.25, 0.0, EQL_SpecType_Fixed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mutant ? c.mutant : "no mutant");
+        for (EQL_VarParamProp* p : {static_cast<EQL_VarParamProp*>(&t.X), static_cast<EQL_VarParamProp*>(&t.X.SPEC()),
+                                    static_cast<EQL_VarParamProp*>(&t.ZC("A")), static_cast<EQL_VarParamProp*>(&t.ZC("B"))})
+            p->RetractModelAssignment();
+        t.ZC("A").SetCurrentValue(0.0);
+        t.ZC("B").SetCurrentValue(0.0);
+        const mutants::Scoped chosen(c.mutant);
+        {
+            const mutants::Assigning pass(t);
+            const kestrel::Assignments assign(1, static_cast<int>(t.Serial()));
+            assign(t.X, 2.0, 7);
+            assign(t.X.SPEC(), EQL_SpecType_Fixed, 8);
+            assign(t.ZC("A"), 0.25, 9);
+        }
+        EXPECT_EQ(t.X.Real(), c.x);
+        EXPECT_EQ(t.X.SPEC().v().Integer(), c.spec);
+        EXPECT_EQ(t.ZC("A").Real(), c.a);
+        EXPECT_EQ(t.ZC("B").Real(), c.b);
     }
 }
 
@@ -191,9 +331,14 @@ TEST_F(Mutants, TheListNamesEverySiteOnce) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) lines.insert(line);
     // PRE's Y is the walk's first operand: no site to list.
-    EXPECT_EQ(lines, (std::multiset<std::string>{"TestModel|PRE|var|1", "TestModel|E|swap|0", "TestModel|E|var|0", "TestModel|E|const|0",
-                                                 "TestModel|E|var|1", "TestModel|THEN|var|0", "TestModel|ELSE|var|0",
-                                                 "TestModel|EQL_If1|cmp|0", "TestModel|EQL_If1|var|0", "TestModel|EQL_If1|const|0"}));
+    // Each equation has its group; every operand another real variable its equation does not hold.
+    EXPECT_EQ(lines, (std::multiset<std::string>{"TestModel|PRE|var|1",       "TestModel|E|swap|0",      "TestModel|E|var|0",
+                                                 "TestModel|E|const|0",       "TestModel|E|var|1",       "TestModel|THEN|var|0",
+                                                 "TestModel|ELSE|var|0",      "TestModel|EQL_If1|cmp|0", "TestModel|EQL_If1|var|0",
+                                                 "TestModel|EQL_If1|const|0", "TestModel|PRE|group|0",   "TestModel|E|group|0",
+                                                 "TestModel|THEN|group|0",    "TestModel|ELSE|group|0",  "TestModel|PRE|member|0",
+                                                 "TestModel|PRE|member|1",    "TestModel|E|member|0",    "TestModel|E|member|1",
+                                                 "TestModel|THEN|member|0",   "TestModel|ELSE|member|0", "TestModel|EQL_If1|member|0"}));
     std::remove(file.c_str());
     // Which test walked which type: this one, the test model, once however many walks.
     std::ifstream walked(walks);
@@ -201,7 +346,8 @@ TEST_F(Mutants, TheListNamesEverySiteOnce) {
     for (std::string line; std::getline(walked, line);) pairs.push_back(line);
     EXPECT_EQ(pairs, (std::vector<std::string>{"TestModel\tMutants.TheListNamesEverySiteOnce"}));
     std::remove(walks.c_str());
-    for (const char* malformed : {"TestModel|E|flip|0", "TestModel|E|var", "TestModel|E|var|-1", "TestModel||var|0", "list"}) {
+    for (const char* malformed : {"TestModel|E|flip|0", "TestModel|E|var", "TestModel|E|var|-1", "TestModel||var|0", "list",
+                                  "TestModel|E|member|0|x", "TestModel|E|member|0|1|2"}) {
         SCOPED_TRACE(malformed);
         EXPECT_THROW(mutants::Scoped{malformed}, EQL_HostError);
     }

@@ -32,13 +32,15 @@ struct FreeRadicalHomopolymer {
         return (std::sqrt(x * x + 4 * kt() * Ri()) - x) / (2 * kt());
     }
 
-    // The mechanism over the point's reactions, in `shape`, with `more` values after the scheme's.
+    // The mechanism over the point's reactions, in `shape` (alone, or in the holder it names), with
+    // `more` values after the scheme's.
     std::unique_ptr<Built> Build(FreeRadicalShape shape = {}, const Settings& more = {}) const {
         Settings values = EveryFreeRadicalReaction("No");
         std::vector<std::string> reactions = {"INIT-DEC", "CHAIN-INI", "PROPAGATION", "CHAT-MON", "TERM-COMB", "TERM-DIS"};
         if (kx != 0) reactions.push_back("INHIBITION");
         for (const auto& r : reactions) values.emplace_back("FR1.REACTION(" + r + ")", "Yes");
-        values.insert(values.end(), {{"FR1.EFF(INI)", Num(eff)}, {"DISTRIBUTION", "On"}});
+        // The mechanism's own switch: the sub-model's in a holder.
+        values.insert(values.end(), {{"FR1.EFF(INI)", Num(eff)}, {shape.holder.empty() ? "DISTRIBUTION" : "FRM.DISTRIBUTION", "On"}});
         values.insert(values.end(), more.begin(), more.end());
         shape.polymerAttributes = "ZMOM\"SFLOW\"SMOM\"TMOM\"";
         return kt::Build(FreeRadical("homopolymer", values, shape));

@@ -109,6 +109,11 @@ struct Built {
         prefix = "B1." + member + ".";
         object = &dynamic_cast<EQL_Type&>(fs.Resolve("B1." + member));
     }
+    // From now on the object is its sub-model `member` (a holder's mechanism), paths below that.
+    void Enter(const std::string& member) {
+        object = &dynamic_cast<EQL_Type&>(fs.Resolve(prefix + member));
+        prefix += member + ".";
+    }
     // A new object of a library type by its factory, with the factory's reference.
     static EQL_Type* Made(const std::string& type, const std::string& objectName) {
         const eqx::RefusalWatch watch;

@@ -101,72 +101,70 @@ inline std::vector<Link> PropertyTies(const std::string& phases, const std::stri
     if (phases == "Vapor-Only")
         return JoinLinks(
             {TiesOf("PVAP(1).",
-                      {{1, "HV", "H"}, {2, "P", pressure}, {3, "Z*", "Z*"}, {4, "T", "T"}, {5, "RHOV", "RHOV"}, {6, "MWV", "MWV"}}),
-             TiesOf(
-                 "PVAPLEG(1).",
-                 {{46, "HV", "HLEG"}, {47, "P", legPressure}, {48, "Z*", "ZLEG*"}, {49, "RHOV", "RHOV_LEG"}, {50, "MWV", "MWV_LEG"}})});
+                    {{1, "HV", "H"}, {2, "P", pressure}, {3, "Z*", "Z*"}, {4, "T", "T"}, {5, "RHOV", "RHOV"}, {6, "MWV", "MWV"}}),
+             TiesOf("PVAPLEG(1).",
+                    {{46, "HV", "HLEG"}, {47, "P", legPressure}, {48, "Z*", "ZLEG*"}, {49, "RHOV", "RHOV_LEG"}, {50, "MWV", "MWV_LEG"}})});
     if (phases == "Liquid-Only")
         return JoinLinks(
             {TiesOf("PLIQ(1).",
-                      {{7, "HL", "H"}, {8, "P", pressure}, {9, "Z*", "Z*"}, {10, "T", "T"}, {11, "RHOL", "RHOL"}, {12, "MWL", "MWL"}}),
-             TiesOf(
-                 "PLIQLEG(1).",
-                 {{51, "HL", "HLEG"}, {52, "P", legPressure}, {53, "Z*", "ZLEG*"}, {54, "RHOL", "RHOL_LEG"}, {55, "MWL", "MWL_LEG"}})});
+                    {{7, "HL", "H"}, {8, "P", pressure}, {9, "Z*", "Z*"}, {10, "T", "T"}, {11, "RHOL", "RHOL"}, {12, "MWL", "MWL"}}),
+             TiesOf("PLIQLEG(1).",
+                    {{51, "HL", "HLEG"}, {52, "P", legPressure}, {53, "Z*", "ZLEG*"}, {54, "RHOL", "RHOL_LEG"}, {55, "MWL", "MWL_LEG"}})});
     if (phases == "Vapor-Liquid")
         return JoinLinks({TiesOf("PFLASH2(1).", {{13, "H", "H"},
-                                                    {14, "P", pressure},
-                                                    {15, "Z*", "Z*"},
-                                                    {16, "X*", "X*"},
-                                                    {17, "Y*", "Y*"},
-                                                    {18, "LF", "LF"},
-                                                    {19, "VF", "VF"},
-                                                    {20, "T", "T"},
-                                                    {21, "HL", "HL"},
-                                                    {22, "RHOL", "RHOL"},
-                                                    {23, "MWL", "MWL"},
-                                                    {24, "HV", "HV"},
-                                                    {25, "RHOV", "RHOV"},
-                                                    {26, "MWV", "MWV"}}),
-                           TiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
-                                                       {57, "P", legPressure},
-                                                       {58, "Z*", "ZLEG*"},
-                                                       {59, "LF", "LF_LEG"},
-                                                       {60, "VF", "VF_LEG"},
-                                                       {61, "RHOL", "RHOL_LEG"},
-                                                       {62, "RHOV", "RHOV_LEG"},
-                                                       {63, "MWL", "MWL_LEG"},
-                                                       {64, "MWV", "MWV_LEG"}})});
+                                                 {14, "P", pressure},
+                                                 {15, "Z*", "Z*"},
+                                                 {16, "X*", "X*"},
+                                                 {17, "Y*", "Y*"},
+                                                 {18, "LF", "LF"},
+                                                 {19, "VF", "VF"},
+                                                 {20, "T", "T"},
+                                                 {21, "HL", "HL"},
+                                                 {22, "RHOL", "RHOL"},
+                                                 {23, "MWL", "MWL"},
+                                                 {24, "HV", "HV"},
+                                                 {25, "RHOV", "RHOV"},
+                                                 {26, "MWV", "MWV"}}),
+                          TiesOf("PFLASH2LEG(1).", {{56, "H", "HLEG"},
+                                                    {57, "P", legPressure},
+                                                    {58, "Z*", "ZLEG*"},
+                                                    {59, "LF", "LF_LEG"},
+                                                    {60, "VF", "VF_LEG"},
+                                                    {61, "RHOL", "RHOL_LEG"},
+                                                    {62, "RHOV", "RHOV_LEG"},
+                                                    {63, "MWL", "MWL_LEG"},
+                                                    {64, "MWV", "MWV_LEG"}})});
     return JoinLinks({TiesOf("PFLASH3(1).", {{27, "H", "H"},
-                                                {28, "P", pressure},
-                                                {29, "Z*", "Z*"},
-                                                {30, "X1*", "X1*"},
-                                                {31, "X2*", "X2*"},
-                                                {32, "Y*", "Y*"},
-                                                {33, "LF1", "LF1"},
-                                                {34, "LF2", "LF2"},
-                                                {35, "VF", "VF"},
-                                                {36, "T", "T"},
-                                                {37, "HL1", "HL1"},
-                                                {38, "HL2", "HL2"},
-                                                {39, "RHOL1", "RHOL1"},
-                                                {40, "RHOL2", "RHOL2"},
-                                                {41, "MWL1", "MWL1"},
-                                                {42, "MWL2", "MWL2"},
-                                                {43, "HV", "HV"},
-                                                {44, "RHOV", "RHOV"},
-                                                {45, "MWV", "MWV"}}),
-                       TiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
-                                                   {66, "P", legPressure},
-                                                   {67, "Z*", "ZLEG*"},
-                                                   {68, "LF1", "LF1_LEG"},
-                                                   {69, "LF2", "LF2_LEG"},
-                                                   {70, "VF", "VF_LEG"},
-                                                   {71, "RHOL1", "RHOL1_LEG"},
-                                                   {72, "RHOL2", "RHOL2_LEG"},
-                                                   {73, "RHOV", "RHOV_LEG"},
-                                                   {74, "MWL1", "MWL1_LEG"},
-                                                   {75, "MWL2", "MWL2_LEG"},
-                                                   {76, "MWV", "MWV_LEG"}})});
+                                             {28, "P", pressure},
+                                             {29, "Z*", "Z*"},
+                                             {30, "X1*", "X1*"},
+                                             {31, "X2*", "X2*"},
+                                             {32, "Y*", "Y*"},
+                                             {33, "LF1", "LF1"},
+                                             {34, "LF2", "LF2"},
+                                             {35, "VF", "VF"},
+                                             {36, "T", "T"},
+                                             {37, "HL1", "HL1"},
+                                             {38, "HL2", "HL2"},
+                                             {39, "RHOL1", "RHOL1"},
+                                             {40, "RHOL2", "RHOL2"},
+                                             {41, "MWL1", "MWL1"},
+                                             {42, "MWL2", "MWL2"},
+                                             {43, "HV", "HV"},
+                                             {44, "RHOV", "RHOV"},
+                                             {45, "MWV", "MWV"}}),
+                      TiesOf("PFLASH3LEG(1).", {{65, "H", "HLEG"},
+                                                {66, "P", legPressure},
+                                                {67, "Z*", "ZLEG*"},
+                                                {68, "LF1", "LF1_LEG"},
+                                                {69, "LF2", "LF2_LEG"},
+                                                {70, "VF", "VF_LEG"},
+                                                {71, "RHOL1", "RHOL1_LEG"},
+                                                {72, "RHOL2", "RHOL2_LEG"},
+                                                {73, "RHOV", "RHOV_LEG"},
+                                                {74, "MWL1", "MWL1_LEG"},
+                                                {75, "MWL2", "MWL2_LEG"},
+                                                {76, "MWV", "MWV_LEG"}})});
 }
 
 // The names a tee gives one stream's mixture equations, by phase set.
@@ -223,20 +221,29 @@ inline const std::vector<std::string> kScalars = {"ZMOM", "SMOM"}, kSegments = {
                                       kPoints = {"10", "100", "1000"};
 
 // The names of a tee's scaled moments: the zeroth, the segment flows and the second.
+// The equations of the scaled moments; `second` the second moment's where the attributes hold it,
+// `noSecond` its 0 where they do not (one of the two given).
 struct MomentEquations {
-    const char *zeroth, *segments, *second;
+    const char *zeroth, *segments, *second = nullptr, *noSecond = nullptr;
 };
 // Without sites: the scaled zeroth moment and segment flows are 1000 times smaller than the inlet's
-// attributes over their scales, the second moment is its scale times the inlet's.
-inline void ExpectScaledMoments(Built& b, const MomentEquations& n) {
+// attributes over their scales, the second moment is its scale times the inlet's, or 0. The two
+// segments "S1" and "S2" unless named (segments that are components of the list too).
+inline void ExpectScaledMoments(Built& b, const MomentEquations& n, const std::string& s1 = "S1", const std::string& s2 = "S2") {
     b.Set("ZMOMC", "5").Set("POLSCALES(ZMOM)", "0.002").Set("POLSCALAR_IN(ZMOM)", "2");
-    b.Set("SFLOWC(S1)", "3").Set("SFLOWC(S2)", "7").Set("POLSCALES(SFLOW)", "0.004");
-    b.Set("POLSEG_IN(S1,SFLOW)", "0.5").Set("POLSEG_IN(S2,SFLOW)", "1");
-    b.Set("SMOMC", "9").Set("POLSCALES(SMOM)", "4").Set("POLSCALAR_IN(SMOM)", "2");
+    b.Set("SFLOWC(" + s1 + ")", "3").Set("SFLOWC(" + s2 + ")", "7").Set("POLSCALES(SFLOW)", "0.004");
+    b.Set("POLSEG_IN(" + s1 + ",SFLOW)", "0.5").Set("POLSEG_IN(" + s2 + ",SFLOW)", "1");
+    b.Set("SMOMC", "9");
     EXPECT_NEAR(b.ResidualOf(n.zeroth), 0.001 * 5 / 0.002 - 2, 1e-12);
     EXPECT_NEAR(b.ResidualOf(n.segments, 0), 0.001 * 3 / 0.004 - 0.5, 1e-12);
     EXPECT_NEAR(b.ResidualOf(n.segments, 1), 0.001 * 7 / 0.004 - 1, 1e-12);
-    EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - 2, 1e-12);
+    if (n.second != nullptr) {
+        b.Set("POLSCALES(SMOM)", "4").Set("POLSCALAR_IN(SMOM)", "1.25");
+        EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - 1.25, 1e-12);
+    }
+    if (n.noSecond != nullptr) {
+        EXPECT_NEAR(b.ResidualOf(n.noSecond), 9, 1e-12);
+    }
 }
 // With sites the same of the sums over the two sites.
 inline void ExpectSiteScaledMoments(Built& b, const MomentEquations& n) {
@@ -244,11 +251,17 @@ inline void ExpectSiteScaledMoments(Built& b, const MomentEquations& n) {
     b.Set("SFLOWC(S1)", "3").Set("SFLOWC(S2)", "7").Set("POLSCALES(SSFLOW)", "0.004");
     b.Set("POLSITESEG_IN(S1,1,SSFLOW)", "0.125").Set("POLSITESEG_IN(S1,2,SSFLOW)", "0.375");
     b.Set("POLSITESEG_IN(S2,1,SSFLOW)", "0.5").Set("POLSITESEG_IN(S2,2,SSFLOW)", "0.625");
-    b.Set("SMOMC", "9").Set("POLSCALES(SSMOM)", "4").Set("POLSITE_IN(1,SSMOM)", "1").Set("POLSITE_IN(2,SSMOM)", "0.5");
+    b.Set("SMOMC", "9");
     EXPECT_NEAR(b.ResidualOf(n.zeroth), 0.001 * 5 / 0.002 - (0.75 + 1.5), 1e-12);
     EXPECT_NEAR(b.ResidualOf(n.segments, 0), 0.001 * 3 / 0.004 - (0.125 + 0.375), 1e-12);
     EXPECT_NEAR(b.ResidualOf(n.segments, 1), 0.001 * 7 / 0.004 - (0.5 + 0.625), 1e-12);
-    EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - (1 + 0.5), 1e-12);
+    if (n.second != nullptr) {
+        b.Set("POLSCALES(SSMOM)", "4").Set("POLSITE_IN(1,SSMOM)", "1").Set("POLSITE_IN(2,SSMOM)", "0.5");
+        EXPECT_NEAR(b.ResidualOf(n.second), 9.0 / 4 - (1 + 0.5), 1e-12);
+    }
+    if (n.noSecond != nullptr) {
+        EXPECT_NEAR(b.ResidualOf(n.noSecond), 9, 1e-12);
+    }
 }
 
 }  // namespace kt::tee

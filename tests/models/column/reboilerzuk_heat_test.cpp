@@ -252,7 +252,8 @@ const Values kWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"},
                        {"RHOL1", "45"},
                        {"OUT_WD.V", "0.018"},
                        {"RHOL2", "55"}};
-// The feeds from above and on the stage and their free-water flashes.
+// The feeds from above and on the stage and their free-water flashes; the feeds' liquid compositions
+// other than 0.5, where the stage's other mole fractions of the feeds start.
 const Values kFeeds = {{"ONS", "{F1}"},    {"FAB(S1).F", "10"},    {"FL_AB(S1)", "3"}, {"LFAB(S1)", "0.4"}, {"P", "1.5"},
                        {"P_ABC(S1)", "2"}, {"P_RATAB(S1)", "1.1"}, {"FON(F1).F", "4"}, {"FV_ON(F1)", "1"},  {"VFON(F1)", "0.3"}};
 const Values kFreeWaterFeeds = With(kFeeds, {{"FEEDVALIDPHASES", "Vapor-Liquid-FreeWater"},
@@ -261,7 +262,7 @@ const Values kFreeWaterFeeds = With(kFeeds, {{"FEEDVALIDPHASES", "Vapor-Liquid-F
                                              {"PFLASH2WAB(1,S1).LF2", "0.2"},
                                              {"PFLASH2WAB(1,S1).X1(A)", "0.6"},
                                              {"PFLASH2WAB(1,S1).X2(A)", "0.1"},
-                                             {"X_AB(A,S1)", "0.5"},
+                                             {"X_AB(A,S1)", "0.45"},
                                              {"PFLASH2WAB(1,S1).HL1", "-2"},
                                              {"PFLASH2WAB(1,S1).HL2", "-3"},
                                              {"HL_AB(S1)", "-2.5"},
@@ -327,7 +328,7 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
         {"vapour of a feed on the stage", feeds, kFeeds, "EQL_Eqn234", 0, [](kt::Built&) { return 1 - 0.3 * 4; }},
         // A feed from above: liquid 1 in the share 0.8 of its liquid.
         {"mixed liquid of a feed from above", feeds, kFreeWaterFeeds, "EQL_Eqn226", 0,
-         [](kt::Built&) { return 0.8 * 0.6 + (1 - 0.8) * 0.1 - 0.5; }},
+         [](kt::Built&) { return 0.8 * 0.6 + (1 - 0.8) * 0.1 - 0.45; }},
         {"liquid fractions of a feed from above", feeds, kFreeWaterFeeds, "EQL_Eqn227", 0, [](kt::Built&) { return 0.3 + 0.2 - 0.4; }},
         {"liquid-1 share by division", feeds, kFreeWaterFeeds, "EQL_Eqn228[1]", 0, [](kt::Built&) { return 0.8 - 0.3 / 0.4; }},
         {"liquid enthalpy of a feed from above", feeds, kFreeWaterFeeds, "EQL_Eqn229", 0,
@@ -341,8 +342,8 @@ TEST(ReboilerzukHeatDrawsFeeds, DrawsAndFeedsAtHandComputedPoints) {
         {"liquid fractions of a feed on the stage", feeds, kFreeWaterFeeds, "EQL_Eqn257", 0, [](kt::Built&) { return 0.3 + 0.1 - 0.5; }},
         // A feed on the stage: liquid 1 in the share 0.9 of its liquid.
         {"mixed liquid of a feed on the stage", feeds,
-         With(kFreeWaterFeeds, {{"PFLASH2WON(1,F1).X1(A)", "0.6"}, {"PFLASH2WON(1,F1).X2(A)", "0.1"}, {"X_ON(A,F1)", "0.5"}}), "EQL_Eqn251",
-         0, [](kt::Built&) { return 0.9 * 0.6 + (1 - 0.9) * 0.1 - 0.5; }},
+         With(kFreeWaterFeeds, {{"PFLASH2WON(1,F1).X1(A)", "0.6"}, {"PFLASH2WON(1,F1).X2(A)", "0.1"}, {"X_ON(A,F1)", "0.45"}}),
+         "EQL_Eqn251", 0, [](kt::Built&) { return 0.9 * 0.6 + (1 - 0.9) * 0.1 - 0.45; }},
         {"liquid enthalpy of a feed on the stage", feeds,
          With(kFreeWaterFeeds, {{"PFLASH2WON(1,F1).HL1", "-2"}, {"PFLASH2WON(1,F1).HL2", "-3"}, {"HL_ON(F1)", "-2.5"}}), "EQL_Eqn254", 0,
          [](kt::Built&) { return 0.9 * -2 + (1 - 0.9) * -3 - -2.5; }},

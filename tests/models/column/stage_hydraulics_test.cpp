@@ -830,6 +830,7 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
         // The second component's rate, each way round.
         {"user reaction, rates", userReaction, {}, "EQL_Eqn322", 0.3 - 0.7, 1},
         {"user reaction, true-component rates", With(userReaction, {{"TRUECOMPS", "Yes"}}), {}, "EQL_Eqn323", 0.7 - 0.3, 1},
+        {"power law, true-component rates", With(powerLaw, {{"TRUECOMPS", "Yes"}}), {}, "EQL_Eqn284", 0.1 - 0.3, 0, powerLawState},
         {"user reaction, adjacent flow", With(userReaction, {{"FLOWOPT", "Adjacent"}}), {}, "EQL_Eqn324", 20 - (9 + 7)},
         {"user reaction, volume", userReaction, {}, "EQL_Eqn326", 2 - 5.0},
         {"user reaction, liquid fraction", userReaction, {}, "EQL_Eqn327", 0.6 - 0.45},
@@ -857,10 +858,11 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
           {"VAPOUT.F", "7"},
           {"LIQDRAW(D1).F", "1"},
           {"VAPDRAW(V1).F", "0.5"},
+          {"LIQ1DRAW(L1).F", "0.125"},
           {"LIQ2DRAW(L2).F", "0.25"}},
-         {{"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"LIQ2DRAW", {"L2"}}},
+         {{"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}},
          "EQL_Eqn325",
-         20 - (16 + 1.75)},
+         20 - (16 + 1.875)},
         // The duty of each option.
         {"specified duty at the ports",
          {{"OUT_HS.Q", "2"}, {"QR", "5"}, {"IN_HS(H1).Q", "1"}, {"IN_HS(H2).Q", "4"}},
@@ -1153,7 +1155,7 @@ TEST(StageHydraulicsEquations, ThePassesOfEachCount) {
                   {2, "EQL_Eqn217", "EQL_Eqn218", "EQL_Eqn216"},
                   {3, "EQL_Eqn226", "EQL_Eqn227", "EQL_Eqn225"},
                   {4, "EQL_Eqn232", "EQL_Eqn238", "EQL_Eqn237"}};
-    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions, 0.8 at the largest; their factors half
     const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
     const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
     auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
@@ -1165,13 +1167,13 @@ TEST(StageHydraulicsEquations, ThePassesOfEachCount) {
         for (int q = 1; q <= c.passes; ++q) {
             Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
             for (int k = 1; k <= c.passes; ++k) {
-                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
-                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
-                v.emplace_back(key("FLOOD_FACM", k), value);
+                const double value = k == q ? 0.8 : low[k - 1];
+                v.emplace_back(key("HT_BACKUP_FRACM", k), kt::Num(value));
+                v.emplace_back(key("FLOOD_FACM", k), kt::Num(value / 2));
             }
             auto b = Stage(v, {});
             EXPECT_NEAR(b->ResidualOf(c.fractionMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
-            EXPECT_NEAR(b->ResidualOf(c.floodingMax), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.floodingMax), 0.5, 1e-12) << c.passes << " passes, largest at " << q;
         }
         Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}};
         double volumes = 0, outflows = 0;

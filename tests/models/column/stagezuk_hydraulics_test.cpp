@@ -729,7 +729,7 @@ TEST(StagezukHoldupAndHydraulics, ThePassesOfEachCount) {
         const char* backupFraction;
     } counts[] = {
         {1, "EQL_Eqn223", "EQL_Eqn224"}, {2, "EQL_Eqn229", "EQL_Eqn230"}, {3, "EQL_Eqn237", "EQL_Eqn238"}, {4, "EQL_Eqn247", "EQL_Eqn248"}};
-    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions and factors, 0.8 at the largest
+    const double low[] = {0.3, 0.5, 0.4, 0.2};            // the passes' own fractions, 0.8 at the largest; their factors half
     const double volume[] = {0.1, 0.2, 0.3, 0.45};        // VLP, of VL = 2
     const double outflow[] = {0.5, 0.25, 0.125, 0.0625};  // QL_OUTM, of QL_OUT = 3
     auto key = [](const char* array, int k) { return std::string(array) + "(" + std::to_string(k) + ")"; };
@@ -737,12 +737,12 @@ TEST(StagezukHoldupAndHydraulics, ThePassesOfEachCount) {
         for (int q = 1; q <= c.passes; ++q) {
             Values v = {{"NHYPASS", std::to_string(c.passes)}, {"HT_BACKUP_FRAC", "0.9"}, {"FLOOD_FAC", "0.9"}};
             for (int k = 1; k <= c.passes; ++k) {
-                const std::string value = kt::Num(k == q ? 0.8 : low[k - 1]);
-                v.emplace_back(key("HT_BACKUP_FRACM", k), value);
-                v.emplace_back(key("FLOOD_FACM", k), value);
+                const double value = k == q ? 0.8 : low[k - 1];
+                v.emplace_back(key("HT_BACKUP_FRACM", k), kt::Num(value));
+                v.emplace_back(key("FLOOD_FACM", k), kt::Num(value / 2));
             }
             auto b = Stage(v, {});
-            EXPECT_NEAR(b->ResidualOf(c.flooding), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
+            EXPECT_NEAR(b->ResidualOf(c.flooding), 0.5, 1e-12) << c.passes << " passes, largest at " << q;
             EXPECT_NEAR(b->ResidualOf(c.backupFraction), 0.1, 1e-12) << c.passes << " passes, largest at " << q;
         }
         Values sums = {{"NHYPASS", std::to_string(c.passes)}, {"VL", "2"}, {"QL_OUT", "3"}, {"HT_BACKUPM(1)", "0.7"}};

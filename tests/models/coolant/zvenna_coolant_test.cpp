@@ -58,7 +58,7 @@ const Settings kPoint = {{"NPTS", "3"},      {"IN_C.F", "4"},      {"IN_C.T", "9
                          {"T_CELL(3)", "85"}, {"H(0)", "1"},        {"H(1)", "2"},         {"H(2)", "4"},        {"H(3)", "8"},
                          {"H_DIFF(1)", "0.1"}, {"H_DIFF(2)", "0.2"}, {"H_DIFF(3)", "0.3"}, {"Q(1)", "1"},        {"Q(2)", "2"},
                          {"Q(3)", "3"},      {"LMTD(1)", "5"},     {"LMTD(2)", "84"},     {"LMTD(3)", "70"},
-                         {"T_PROF(0)", "0"},  {"T_PROF(1)", "0"},   {"T_PROF(2)", "0"},    {"T_PROF(3)", "0"}};
+                         {"T_PROF(0)", "0.5"}, {"T_PROF(1)", "1.5"}, {"T_PROF(2)", "2.5"},  {"T_PROF(3)", "3.5"}};
 
 Settings Arranged(const char* flow, const char* difference) { return With(kPoint, {{"CTYPE", flow}, {"TEMPDIFFMODEL", difference}}); }
 
@@ -72,16 +72,16 @@ TEST(ZvennaCoolant, TheReactorsNumberingOfTheCoolantAndItsEnthalpyBalances) {
         int nth;
         double residual;
     } cases[] = {
-        {"Counter-Cool", "EQL_Eqn2", 0, 0 - 13.0},            // T_PROF(0) = T(3)
-        {"Counter-Cool", "EQL_Eqn2", 1, 0 - 12.0},            // T_PROF(1) = T(2)
-        {"Counter-Cool", "EQL_Eqn2", 2, 0 - 11.0},            // T_PROF(2) = T(1)
-        {"Counter-Cool", "EQL_Eqn3", 0, 0 - 9.0},             // T_PROF(3) = IN_C.T
+        {"Counter-Cool", "EQL_Eqn2", 0, 0.5 - 13.0},          // T_PROF(0) = T(3)
+        {"Counter-Cool", "EQL_Eqn2", 1, 1.5 - 12.0},          // T_PROF(1) = T(2)
+        {"Counter-Cool", "EQL_Eqn2", 2, 2.5 - 11.0},          // T_PROF(2) = T(1)
+        {"Counter-Cool", "EQL_Eqn3", 0, 3.5 - 9.0},           // T_PROF(3) = IN_C.T
         {"Counter-Cool", "EQL_Eqn10", 0, 1 - 2 + 0.3},        // i = 1: H_DIFF(3)
         {"Counter-Cool", "EQL_Eqn10", 2, 4 - 8 + 0.1},        // i = 3: H_DIFF(1)
         {"Counter-Cool", "EQL_Eqn11[1]", 0, 0.3 - 3.0 / 4},   // H_DIFF(3) = Q(3) / IN_C.F
         {"Counter-Cool", "EQL_Eqn15", 0, 5 + (13 - 100.0)},   // i = 1: T(3)
-        {"Co-Cool", "EQL_Eqn4", 0, 0 - 9.0},                  // T_PROF(0) = IN_C.T
-        {"Co-Cool", "EQL_Eqn5", 1, 0 - 12.0},                 // T_PROF(2) = T(2)
+        {"Co-Cool", "EQL_Eqn4", 0, 0.5 - 9.0},                // T_PROF(0) = IN_C.T
+        {"Co-Cool", "EQL_Eqn5", 1, 2.5 - 12.0},               // T_PROF(2) = T(2)
         {"Co-Cool", "EQL_Eqn12", 0, 1 - 2 + 0.1},             // i = 1: H_DIFF(1)
         {"Co-Cool", "EQL_Eqn12", 2, 4 - 8 + 0.3},             // i = 3: H_DIFF(3)
         {"Co-Cool", "EQL_Eqn13[1]", 1, 0.2 - 2.0 / 4},        // H_DIFF(2) = Q(2) / IN_C.F

@@ -4,8 +4,10 @@
 // worked out by hand; the upwind switch both ways; and a domain the stencils cannot work on refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -236,7 +238,7 @@ struct MovedCase {
     int nth;   // among the equations of that name
     int node;  // the value moved
     double residual;
-    const char* moved = "VALUE";  // or the second derivative at the node
+    const char* moved = "VALUE";  // or the first or second derivative at the node
     Values domain = {};           // more of the domain's settings
 };
 
@@ -284,6 +286,12 @@ const std::vector<MovedCase> kMoved = {
     // Two sections of eight intervals: the node they share, 8, takes the second section's forward
     // difference DDX(8) h + (V(8) - V(9)).
     {"BFD1", "EQL_Eqn8", 0, 9, -0.01, "VALUE", kTwoSections},
+    // The same row sees its own node's slope, DDX(8) h with the second section's h = 0.0625; FFD1
+    // makes the same row there.
+    {"BFD1", "EQL_Eqn8", 0, 8, 0.01 * 0.0625, "DDX", kTwoSections},
+    {"FFD1", "EQL_Eqn29", 0, 8, 0.01 * 0.0625, "DDX", kTwoSections},
+    // The curvature at the element's inner point over the element's step squared, h = 0.25.
+    {"OCFE2", "EQL_Eqn84", 0, 1, 0.01 * 0.0625, "D2DX2"},
 };
 
 void PrintTo(const MovedCase& c, std::ostream* os) { *os << c.method << " " << c.equation; }
@@ -310,7 +318,8 @@ TEST_P(DistributionMoved, OneValueOffTheProfileGivesTheResidualOfItsWeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionMoved, ::testing::ValuesIn(kMoved), [](const ::testing::TestParamInfo<MovedCase>& info) {
-    return Label(std::string(info.param.method) + "_" + info.param.equation);
+    const std::string moved = info.param.moved;
+    return Label(std::string(info.param.method) + "_" + info.param.equation + (moved == "VALUE" ? "" : "_" + moved));
 });
 
 // ---- the upwind switch ----
@@ -379,6 +388,44 @@ TEST(DistributionUpwind, EachNodesBranchFollowsItsDirectionNotItsValue) {
                     EXPECT_EQ(inForce[left], 0) << left;
                 }
             }
+}
+
+// Each switched node reads its own direction: over two sections of eight intervals (nodes 0 .. 16),
+// with every direction 1 but node j's -1, the ELSE branch is in force once where j is an upwinded
+// node (its distance from its section's ends at least `margin`) and nowhere else.
+TEST(DistributionUpwind, EachNodeReadsItsOwnDirection) {
+    const struct {
+        const char* method;
+        int margin;
+        std::vector<std::pair<const char*, const char*>> branches;  // THEN, ELSE
+    } methods[] = {
+        {"BFD1", 1, {{"EQL_Eqn4", "EQL_Eqn5"}}},
+        {"UBFD4", 2, {{"EQL_Eqn62", "EQL_Eqn63"}, {"EQL_Eqn65", "EQL_Eqn66"}, {"EQL_Eqn68", "EQL_Eqn69"}}},
+    };
+    for (const auto& m : methods) {
+        kt::Built b("DISTRIBUTION1DREV", {"A"});
+        b.Run({{"XDOMAIN.USESMOOTHING", "No"}, {"XDOMAIN.DISCRETIZATIONMETHOD", m.method}, {"XDOMAIN.NUMSECTIONS", "2"}});
+        Fill(b, Polynomial{{0.3, -0.7}}, NodeCoordinates(*b.As<EQL_DISTRIBUTION1DREV>().XDOMAIN, false));
+        ASSERT_FALSE(b.Exists("DIRECTION(17)"));
+        const int upwinded = 2 * (9 - 2 * m.margin);
+        for (int j = 0; j <= 16; ++j) {
+            SCOPED_TRACE(std::string(m.method) + ", node " + std::to_string(j));
+            for (int i = 0; i <= 16; ++i) b.Set("DIRECTION(" + std::to_string(i) + ")", kt::Num(i == j ? -1.0 : 1.0));
+            eqx::EquationSet set = b.Equations();
+            std::map<std::string, int> inForce;
+            for (int e : eqx::InForce(set)) ++inForce[set.Equations()[static_cast<size_t>(e)].name];
+            int thens = 0;
+            int elses = 0;
+            for (const auto& [then, otherwise] : m.branches) {
+                thens += inForce[then];
+                elses += inForce[otherwise];
+            }
+            const int within = j % 8 == 0 ? 0 : std::min(j % 8, 8 - j % 8);
+            const int expected = within >= m.margin ? 1 : 0;
+            EXPECT_EQ(elses, expected);
+            EXPECT_EQ(thens, upwinded - expected);
+        }
+    }
 }
 
 // ---- domains the stencils cannot work on ----

@@ -614,4 +614,34 @@ TEST(ExchangerVolumeApart, TheSolids) {
     for (const auto& c : cases) ExpectAt(kSolids, c);
 }
 
+// Each user attribute of the CI solids over component A at values of its own: its balance, the
+// holdup's accumulation per hour (3600 / TIMESCALER 60) against the outflow 0.5 x 0.6 of A by its
+// molar weight 50 and its outlet value less the summed inflow; its holdup, the outlet value of A's
+// 1.3 held by its molar weight.
+TEST(ExchangerVolumeApart, EveryUserAttributeOfTheCiSolids) {
+    const struct {
+        const char* key;
+        const char *balance, *relation;
+        double rate, outlet, inflow, holdup;
+    } attributes[] = {
+        {"1", "EQL_Eqn264", "EQL_Eqn277", 0.035, 2.2, 10, 150}, {"2", "EQL_Eqn265", "EQL_Eqn278", 0.031, 2.6, 12, 160},
+        {"3", "EQL_Eqn266", "EQL_Eqn279", 0.027, 3.1, 13, 170}, {"4", "EQL_Eqn267", "EQL_Eqn280", 0.023, 3.4, 14, 180},
+        {"5", "EQL_Eqn268", "EQL_Eqn281", 0.019, 3.9, 15, 190}, {"A", "EQL_Eqn269", "EQL_Eqn282", 0.015, 4.3, 16, 200},
+        {"B", "EQL_Eqn270", "EQL_Eqn283", 0.011, 4.7, 17, 210}, {"C", "EQL_Eqn271", "EQL_Eqn284", 0.007, 5.2, 18, 220},
+        {"D", "EQL_Eqn272", "EQL_Eqn285", 0.003, 5.8, 19, 230}, {"E", "EQL_Eqn273", "EQL_Eqn286", 0.045, 1.8, 7, 110},
+    };
+    Configuration c{"every user attribute", {{"SOLIDSPRESENT", "Yes"}, {"CISOLIDS", "Default"}, {"CAUSRATTS", "{U1,U2}"}}, {}, {}};
+    for (const auto& a : attributes) {
+        const std::string k = a.key, at = "(A,U1)";
+        c.options.emplace_back("CAUSR" + k + "COMPS", "{A}");
+        c.point.insert(c.point.end(), {{"$MCAUSR" + k + at, kt::Num(a.rate)},
+                                       {"OUT_P_CAUSR" + k + at, kt::Num(a.outlet)},
+                                       {"SIGMAFZ_CI_CAUSR" + k + at, kt::Num(a.inflow)},
+                                       {"MCAUSR" + k + at, kt::Num(a.holdup)}});
+        c.residuals.push_back({a.balance, a.rate * 60 + (0.5 * 0.6 * (50 * a.outlet) - a.inflow)});
+        c.residuals.push_back({a.relation, a.holdup - a.outlet * 1.3 * 50});
+    }
+    ExpectAt(kSolids, c);
+}
+
 }  // namespace ondrixdynvol_distinct_test

@@ -366,6 +366,46 @@ TEST(RateSubmodels, LhhwAdsorptionExpressionNeverFallsBelowOne) {
     EXPECT_NEAR(b->ResidualOf("EQL_Eqn10"), 0.0 - 1.0 / 4.0, 1e-15);
 }
 
+// Five reactions without adsorption terms, each with constants, exponents and concentrations of
+// its own, the fractions apart from the concentrations: each reaction's equations read its own
+// elements, every term of both rate constants included.
+TEST(RateSubmodels, LhhwEachReactionReadsItsOwnConstantsAndConcentrations) {
+    constexpr int kReactions = 5;
+    auto b = Build("LHHW", {"A", "B"}, {{"NR", std::to_string(kReactions)}, {"NTERM", "0"}});
+    const LhhwPoint base;
+    SetAll(*b, {{"T", base.t}});
+    for (int r = 1; r <= kReactions; ++r) {
+        SCOPED_TRACE("reaction " + std::to_string(r));
+        LhhwPoint p;
+        for (int k = 0; k < 4; ++k) {
+            p.kdr1[k] = base.kdr1[k] * (1.0 + 0.1 * r);
+            p.kdr2[k] = base.kdr2[k] * (1.0 - 0.05 * r);
+            const std::string i = std::to_string(k + 1);
+            SetAll(*b,
+                   {{"KDR1(" + std::to_string(r) + "," + i + ")", p.kdr1[k]}, {"KDR2(" + std::to_string(r) + "," + i + ")", p.kdr2[k]}});
+        }
+        p.conc = {{"A", 0.05 + 0.1 * r}, {"B", 0.6 + 0.05 * r}};
+        p.drExp1 = {{"A", 1.0}, {"B", 0.5}};
+        p.drExp2 = {{"A", 0.5}, {"B", 1.5}};
+        for (const auto& [c, x] : p.conc)
+            SetAll(*b, {{Key("CONC", c, r), x},
+                        {Key("Z", c, r), c == "A" ? 0.32 : 0.68},
+                        {Key("DR_EXP1", c, r), p.drExp1.at(c)},
+                        {Key("DR_EXP2", c, r), p.drExp2.at(c)}});
+        const double k1 = 0.5 + r, k2 = 0.25 * r, force = 0.1 * r, scale = 2.0;
+        SetAll(*b, {{Key("ADEXPRESS", r), 1.0 + 0.25 * r},
+                    {Key("KDRFOR1", r), k1},
+                    {Key("KDRFOR2", r), k2},
+                    {Key("DRFORC", r), force},
+                    {Key("DRVSCALE", r), scale}});
+        const int nth = r - 1;
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn9", nth), 0.25 * r, 1e-12);
+        ExpectRelative(b->ResidualOf("EQL_Eqn11", nth), k1 - std::exp(p.LogConstant(p.kdr1)), "EQL_Eqn11");
+        ExpectRelative(b->ResidualOf("EQL_Eqn12", nth), k2 - std::exp(p.LogConstant(p.kdr2)), "EQL_Eqn12");
+        ExpectRelative(b->ResidualOf("EQL_Eqn13", nth), force + (k2 * p.Powers(p.drExp2) - k1 * p.Powers(p.drExp1)) / scale, "EQL_Eqn13");
+    }
+}
+
 TEST(RateSubmodels, LhhwScalesReactionsOnThePartialPressureBasisAtAssignment) {
     LhhwPoint point;
     point.adsPow = 1.5;

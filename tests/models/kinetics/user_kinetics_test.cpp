@@ -487,9 +487,13 @@ TEST_F(UserKinetics, AStageWithPropertyEnthalpiesEmitsBothSectionsInOrder) {
 
 // ---- rates per reaction, heats of reaction, duty ----
 
+// The routine's value vectors sized beside the reactions' arrays.
 TEST_F(UserKinetics, EveryReactionGetsTheSumOfTheComponentRatesAndTheDutyUsesTheUsersHeats) {
     auto b = Build("USERREACTION", {"A", "B", "C"},
                    {{"NR", "2"},
+                    {"NBINT", "2"},
+                    {"NBREL", "1"},
+                    {"NREL", "3"},
                     {"RATE(A)", "2"},
                     {"RATE(B)", "-3"},
                     {"RATE(C)", "0.75"},

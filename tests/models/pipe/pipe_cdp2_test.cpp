@@ -489,6 +489,8 @@ TEST(PipeCdp2, ResidualsAtAPointComputedByHand) {
         // The delay at time zero, solution mode 0; no flow above EPS makes FVOL_ABS EPS.
         {delay, "EQL_Eqn190", 0, 2.5 - 3},
         {With(delay, {{"FVOL", "-1e-6"}}), "EQL_Eqn191", 0, 2.5 - 1e-5},
+        // A flow of EPS itself is none above EPS.
+        {With(delay, {{"FVOL", "-1e-05"}}), "EQL_Eqn191", 0, 2.5 - 1e-5},
         {delay, "EQL_Eqn194", 0, 13 - 20},
         {delay, "EQL_Eqn195", 0, 2.4 - 2.5},
         {delay, "EQL_Eqn198", 0, 2 - (20 - 13 + 2.4 * (0.8 - 0))},

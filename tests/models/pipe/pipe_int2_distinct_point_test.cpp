@@ -595,4 +595,18 @@ TEST(PipeInt2DistinctPoint, PhaseConditionsAtTheirEdges) {
     }
 }
 
+// The inlet end follows the flow through point 1 alone: point 1's flow against every other's, either
+// way, decides whether point 0 takes the inlet stream or point 1's composition.
+TEST(PipeInt2DistinctPoint, TheInletEndFollowsPointOnesFlow) {
+    for (const double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        Settings values = With(Distinct(), kReverse);
+        for (int i = 0; i <= 4; ++i) values.emplace_back("F_(" + std::to_string(i) + ")", kt::Num(i == 1 ? sign : -sign));
+        auto b = Pipe(values);
+        const std::set<std::string> names = InForce(*b);
+        EXPECT_EQ(names.count("EQL_Eqn17"), sign > 0 ? 1u : 0u);
+        EXPECT_EQ(names.count("EQL_Eqn20"), sign > 0 ? 0u : 1u);
+    }
+}
+
 }  // namespace pipe_int2_distinct_point_test

@@ -91,7 +91,8 @@ TEST(ValType, TheTablesAndTheirLimitsAreFixed) {
 }
 
 // CV / CVMAX of each curve, computed by hand: every curve is closed at 0 % and fully open at 100 %.
-// The residual is 100 CV - 100 CVMAX f, at CVMAX 1 with CV 0 and at CVMAX 2 with CV 0.3.
+// The residual is 100 CV - 100 CVMAX f, at CVMAX 1 with CV 0 and at CVMAX 2 with CV 0.3, the latter
+// also with a factor taken from its table (the limits and the factors apart from the curve's values).
 // The equal-percentage curve is not the textbook R^(x - 1): with R = 50 that gives 0.1414 at 50 %
 // open, this curve 0.1796.
 TEST(ValType, EachCurveAtOpeningsComputedByHand) {
@@ -112,8 +113,12 @@ TEST(ValType, EachCurveAtOpeningsComputedByHand) {
             SCOPED_TRACE(std::string(c.curve) + " at " + pos);
             auto unit = Valve({{"CHAR_EQN", c.curve}, {"POS", pos}, {"CVMAX", "1"}, {"CV", "0"}});
             EXPECT_NEAR(unit->ResidualOf(c.name), -100.0 * f, 1e-5);
-            auto twice = Valve({{"CHAR_EQN", c.curve}, {"POS", pos}, {"CVMAX", "2"}, {"CV", "0.3"}});
-            EXPECT_NEAR(twice->ResidualOf(c.name), 30.0 - 200.0 * f, 2e-5);
+            const Settings apart = {{"FL", "0.85"}, {"XT", "0.45"}, {"FLLOW", "0.7"}, {"FLUP", "0.95"}, {"CVLOW", "0.1"}, {"CVUP", "3"}};
+            for (const Settings& factors : {Settings{}, Settings{{"BLOCKVERSION", "20"}, {"XT_DAT", "Yes"}},
+                                            Settings{{"BLOCKVERSION", "21.1"}, {"FL_DAT", "Yes"}}}) {
+                auto twice = Valve(kt::With(kt::With(factors, apart), {{"CHAR_EQN", c.curve}, {"POS", pos}, {"CVMAX", "2"}, {"CV", "0.3"}}));
+                EXPECT_NEAR(twice->ResidualOf(c.name), 30.0 - 200.0 * f, 2e-5);
+            }
         }
     }
 }

@@ -150,9 +150,11 @@ TEST(NumberedGelMoments, TheSelectionLeavesSomeQuantitiesWithoutAnEquation) {
 }
 
 // The homopolymer point with the efficiency's gel factor GF(1), the one GEL_EFF(ID,INI) numbers, every
-// other selector at 0 and GF(0) 1, and EPSMON 0, as the first version's chain initiation has none.
-std::unique_ptr<kt::Built> Homopolymer(const kt::FreeRadicalHomopolymer& h) {
-    auto b = h.Build({.secondVersion = true}, {{"FR1.NGEL", "1"}, {"FR1.GEL_EFF(ID,INI)", "1"}});
+// other selector at 0 and GF(0) 1, and EPSMON 0, as the first version's chain initiation has none;
+// the mechanism alone, or in its holder, whose gel factors it reads.
+std::unique_ptr<kt::Built> Homopolymer(const kt::FreeRadicalHomopolymer& h, bool held = false) {
+    auto b = h.Build({.secondVersion = true, .holder = held ? "FREERADICAL2" : ""}, {{"FR1.NGEL", "1"}, {"FR1.GEL_EFF(ID,INI)", "1"}});
+    if (held) b->Enter("FRM");
     h.Place<EQL_FRMECH2>(*b, {{"GF(0)", 1}, {"GF(1)", h.gel}, {"EPSMON", 0}});
     return b;
 }
@@ -183,6 +185,11 @@ TEST(NumberedGelMoments, TheFirstVersionsHomopolymerPointHoldsEveryEquation) {
         const double tau = kt::Property(*b, "TAU").Real();
         b->Set("TAU", Num(1.01 * tau));
         EXPECT_NEAR(b->ResidualOf("EQL_Eqn75"), 10000 * 0.01 * tau, 1e-9 * 10000 * tau);
+        // In its holder the radicals come of the holder's gel factor of the efficiency.
+        auto held = Homopolymer(h, true);
+        EXPECT_NEAR(held->ResidualOf("EQL_Eqn56"), 0.0, 1e-9);
+        held->Set("SMU0", Num(1.01 * r.mu0));
+        EXPECT_NEAR(held->ResidualOf("EQL_Eqn56"), 1e8 * 0.01 * r.mu0, 1e-9);
     }
 }
 

@@ -242,27 +242,35 @@ TEST(NumberedGelMechanism, TheInitiatorFormsTwoFKdIRadicalsWithTheEfficiencyItsS
     // factor GEL_EFF(ID,INI) numbers), NRAD 2: the initiator is consumed at kd [I] = 0.6 and forms
     // 2 f kd [I] = 0.72 primary radicals, which start chains at kCI ([M] + EPSMON) CONR; with EPSMON 0,
     // CONR = 0.72 / (4 * 1.5) = 0.12.
-    auto b = Mechanism({{"FR1.REACTION(INIT-DEC)", "Yes"},
-                        {"FR1.REACTION(CHAIN-INI)", "Yes"},
-                        {"FR1.EFF(INI)", "0.75"},
-                        {"FR1.NGEL", "2"},
-                        {"FR1.GEL_EFF(ID,INI)", "2"}});
-    SetAll(*b, {{"K_ID(ID,INI)", 0.3},
-                {"CONC(INI)", 2},
-                {"RATES(INI)", -0.6},
-                {"GF(0)", 0.5},
-                {"GF(2)", 0.8},
-                {"K_CI(CI,MON)", 4},
-                {"CONC(MON)", 1.5},
-                {"CONR", 0.12},
-                {"EPSMON", 0}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 0.0, 1e-9);
-    // EPSMON 0.5 on the monomer: 100000 * 0.12 * 4 * 0.5 more consumption; a rate of -0.5 is 0.1 short,
-    // 10000 times.
-    SetAll(*b, {{"RATES(INI)", -0.5}, {"EPSMON", 0.5}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 100000.0 * 0.12 * 4 * 0.5, 1e-6);
+    // Alone, and in its holder, whose gel factors it reads (GF(1) one of its own, unread).
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "in its holder" : "alone");
+        auto b = kt::Build(kt::FreeRadical("initiator",
+                                           {{"FR1.REACTION(INIT-DEC)", "Yes"},
+                                            {"FR1.REACTION(CHAIN-INI)", "Yes"},
+                                            {"FR1.EFF(INI)", "0.75"},
+                                            {"FR1.NGEL", "2"},
+                                            {"FR1.GEL_EFF(ID,INI)", "2"}},
+                                           {.secondVersion = true, .holder = held ? "FREERADICAL2" : ""}));
+        if (held) b->Enter("FRM");
+        SetAll(*b, {{"K_ID(ID,INI)", 0.3},
+                    {"CONC(INI)", 2},
+                    {"RATES(INI)", -0.6},
+                    {"GF(0)", 0.5},
+                    {"GF(1)", 0.35},
+                    {"GF(2)", 0.8},
+                    {"K_CI(CI,MON)", 4},
+                    {"CONC(MON)", 1.5},
+                    {"CONR", 0.12},
+                    {"EPSMON", 0}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 0.0, 1e-9);
+        // EPSMON 0.5 on the monomer: 100000 * 0.12 * 4 * 0.5 more consumption; a rate of -0.5 is 0.1
+        // short, 10000 times.
+        SetAll(*b, {{"RATES(INI)", -0.5}, {"EPSMON", 0.5}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn43"), 100000.0 * 0.12 * 4 * 0.5, 1e-6);
+    }
 }
 
 }  // namespace frmech2_test

@@ -206,20 +206,32 @@ TEST(FreeRadicalMechanism, TheInitiatorDecomposesAtKdTimesItsConcentrationAndFor
     // kd = 0.3 per hour, [I] = 2, f = 0.6 (EFF 0.75 times GF("INIT-EFF") 0.8), NRAD 2: the initiator is
     // consumed at kd [I] = 0.6 and forms 2 f kd [I] = 0.72 primary radicals, which start chains at
     // kCI [M] CONR = 4 * 1.5 * CONR, so that CONR = 0.72 / 6 = 0.12.
-    auto b = Mechanism({{"FR1.REACTION(INIT-DEC)", "Yes"}, {"FR1.REACTION(CHAIN-INI)", "Yes"}, {"FR1.EFF(INI)", "0.75"}});
-    SetAll(*b, {{"K_ID(ID,INI)", 0.3},
-                {"CONC(INI)", 2},
-                {"RATES(INI)", -0.6},
-                {"GF(INIT-EFF)", 0.8},
-                {"K_CI(CI,MON)", 4},
-                {"CONC(MON)", 1.5},
-                {"CONR", 0.12}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn49"), 0.0, 1e-9);
-    // A rate of -0.5 is 0.1 short, 10000 times; CONR 0.1 is 0.02 short, 100000 times 6.
-    SetAll(*b, {{"RATES(INI)", -0.5}, {"CONR", 0.1}});
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn49"), -100000.0 * 6 * 0.02, 1e-6);
+    // Alone, and in its holder, whose rates and gel factors it reads (every other gel factor one of its
+    // own, the initiator's fraction and mass rate their own).
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "in its holder" : "alone");
+        auto b = Mechanism({{"FR1.REACTION(INIT-DEC)", "Yes"}, {"FR1.REACTION(CHAIN-INI)", "Yes"}, {"FR1.EFF(INI)", "0.75"}},
+                           {.holder = held ? "FREERADICAL" : ""});
+        if (held) b->Enter("FRM");
+        SetAll(*b, {{"K_ID(ID,INI)", 0.3},
+                    {"CONC(INI)", 2},
+                    {"RATES(INI)", -0.6},
+                    {"X(INI)", 0.15},
+                    {"RI(INI)", -18},
+                    {"GF(INIT-EFF)", 0.8},
+                    {"GF(INITIATION)", 0.45},
+                    {"GF(PROPAGATION)", 0.55},
+                    {"GF(CHAT-MON)", 0.65},
+                    {"K_CI(CI,MON)", 4},
+                    {"CONC(MON)", 1.5},
+                    {"CONR", 0.12}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 0.0, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn49"), 0.0, 1e-9);
+        // A rate of -0.5 is 0.1 short, 10000 times; CONR 0.1 is 0.02 short, 100000 times 6.
+        SetAll(*b, {{"RATES(INI)", -0.5}, {"CONR", 0.1}});
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn3"), 10000.0 * 0.1, 1e-9);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn49"), -100000.0 * 6 * 0.02, 1e-6);
+    }
 }
 
 }  // namespace frmech_test

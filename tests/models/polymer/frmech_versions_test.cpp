@@ -104,40 +104,48 @@ TEST(FreeRadicalMechanismVersions, RateConstantsFollowTheArrheniusLawWithActivat
           {"EQL_Eqn36", "BS(BS,MON)", 1.0, 1e-06, 0.0036},
           {"EQL_Eqn38", "SCB(SCB,MON,MON)", 0.9, 1e-06, 0.0036}}},
     };
-    for (const auto& v : versions) {
-        SCOPED_TRACE(v.version);
-        auto b = Mechanism(v.settings, v.shape);
-        SetAll(*b, v.gelFactors);
-        b->Set("P", "200");
-        const eqx::EquationSet set = b->Equations();
-        for (const auto& r : v.rows) {
-            SCOPED_TRACE(r.law);
-            // The program's first constants: s and f as reals, or the integer 3600 after K.
-            const auto& tokens = set.Equations()[static_cast<size_t>(set.FindAll(r.law).at(0))].program.tokens;
-            if (r.s == 0) {
-                EXPECT_EQ(tokens[1].kind, eqx::Token::Var);
-                EXPECT_EQ(tokens[3].kind, eqx::Token::Integer);
-                EXPECT_EQ(tokens[3].integer, 3600);
-            } else {
-                ASSERT_EQ(tokens[2].kind, eqx::Token::Real);
-                EXPECT_EQ(tokens[2].real, r.s);
-                ASSERT_EQ(tokens[5].kind, eqx::Token::Real);
-                EXPECT_EQ(tokens[5].real, r.f);
-            }
-        }
-        for (const double tk : {350.0, 400.0})
+    // Each alone, and in its holder, whose gel factors it reads (the first version's efficiency
+    // factor beside them, unread).
+    for (const auto& v : versions)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(v.version) + (held ? " in its holder" : " alone"));
+            kt::FreeRadicalShape shape = v.shape;
+            if (held) shape.holder = v.shape.secondVersion ? "FREERADICAL2" : "FREERADICAL";
+            auto b = Mechanism(v.settings, shape);
+            if (held) b->Enter("FRM");
+            SetAll(*b, v.gelFactors);
+            if (!v.shape.secondVersion) b->Set("GF(INIT-EFF)", "0.35");
+            b->Set("P", "200");
+            const eqx::EquationSet set = b->Equations();
             for (const auto& r : v.rows) {
-                SCOPED_TRACE(std::string(r.law) + " at " + Num(tk));
-                const std::string keys = r.keys;
-                const double expected = r.gel * (tk == 350.0 ? kAt350 : kAt400);
-                const double s = r.s == 0 ? 1.0 : r.s;
-                SetAll(*b, {{"FR1.K0_" + keys, 2}, {"FR1.AE_" + keys, 0.05}, {"FR1.AV_" + keys, 5}, {"FR1.TR_" + keys, 300}, {"TK", tk}});
-                b->Set("K_" + keys, Num(expected));
-                EXPECT_NEAR(b->ResidualOf(r.law), 0.0, 1e-11 * s * expected);
-                b->Set("K_" + keys, Num(expected * 1.001));
-                EXPECT_NEAR(b->ResidualOf(r.law), s * expected * 0.001, 1e-9 * s * expected);
+                SCOPED_TRACE(r.law);
+                // The program's first constants: s and f as reals, or the integer 3600 after K.
+                const auto& tokens = set.Equations()[static_cast<size_t>(set.FindAll(r.law).at(0))].program.tokens;
+                if (r.s == 0) {
+                    EXPECT_EQ(tokens[1].kind, eqx::Token::Var);
+                    EXPECT_EQ(tokens[3].kind, eqx::Token::Integer);
+                    EXPECT_EQ(tokens[3].integer, 3600);
+                } else {
+                    ASSERT_EQ(tokens[2].kind, eqx::Token::Real);
+                    EXPECT_EQ(tokens[2].real, r.s);
+                    ASSERT_EQ(tokens[5].kind, eqx::Token::Real);
+                    EXPECT_EQ(tokens[5].real, r.f);
+                }
             }
-    }
+            for (const double tk : {350.0, 400.0})
+                for (const auto& r : v.rows) {
+                    SCOPED_TRACE(std::string(r.law) + " at " + Num(tk));
+                    const std::string keys = r.keys;
+                    const double expected = r.gel * (tk == 350.0 ? kAt350 : kAt400);
+                    const double s = r.s == 0 ? 1.0 : r.s;
+                    SetAll(*b,
+                           {{"FR1.K0_" + keys, 2}, {"FR1.AE_" + keys, 0.05}, {"FR1.AV_" + keys, 5}, {"FR1.TR_" + keys, 300}, {"TK", tk}});
+                    b->Set("K_" + keys, Num(expected));
+                    EXPECT_NEAR(b->ResidualOf(r.law), 0.0, 1e-11 * s * expected);
+                    b->Set("K_" + keys, Num(expected * 1.001));
+                    EXPECT_NEAR(b->ResidualOf(r.law), s * expected * 0.001, 1e-9 * s * expected);
+                }
+        }
 }
 
 TEST(FreeRadicalMechanismVersions, EveryZeroFormHoldsItsOwnOperandAtZero) {

@@ -61,13 +61,13 @@ TEST(ZieglerNattaKinetics, TheAssignmentsAndRateConstantsGiveTheirValues) {
              EXPECT_EQ(RealOf(b, "TK.UPPER"), 10000.0);
              EXPECT_EQ(RealOf(b, "TK.LOWER"), 19.99999999999997);
          }},
-        {"0 C is 273.15 K",
+        {"25 C is 298.15 K",
          {},
          {},
          [](kt::Built& b) {
-             SetAll(b, {{"T", 0.0}, {"TK", 273.15}});
-             EXPECT_EQ(b.ResidualOf("EQL_Eqn1"), 0.0);
-             b.Set("TK", "273");
+             SetAll(b, {{"T", 25.0}, {"TK", 298.15}});
+             EXPECT_NEAR(b.ResidualOf("EQL_Eqn1"), 0.0, 1e-12);
+             b.Set("TK", "298");
              EXPECT_NEAR(b.ResidualOf("EQL_Eqn1"), -0.15, 1e-12);
          }},
         {"at the reference temperature every law gives 3600 K0, whatever the activation energy",
@@ -653,12 +653,19 @@ TEST(ZieglerNattaKinetics, AnAttributeTheReactorLacksIsTheHostsLookupError) {
 }
 
 TEST(ZieglerNattaKinetics, TheCatalystSitesFromItsAttributes) {
-    // Sites over their scale 1e-06 against attribute x CONC(CAT) 2 x MWS(CAT) 3.
+    // Sites over their scale against attribute x CONC(CAT) 2 x MWS(CAT) 3; every scale of its own, so
+    // that a site over another attribute's scale, or the attribute of another, shows.
     auto b = Kinetics({}, {.catalystAttributes = kEveryCatalystAttribute});
-    SetAll(*b, {{"CONC(CAT)", 2},
+    auto& scales = dynamic_cast<EQL_ArrayBase&>(b->fs.Resolve("B1.POLSCALES"));
+    for (int i = 0; i < scales.ElementCount(); ++i) b->Set("POLSCALES" + scales.ElementKeyText(i), Num(1e-06 * (11 + i)));
+    SetAll(*b, {{"POLSCALES(CPSFLOW)", 2e-06},
+                {"POLSCALES(CVSFLOW)", 2.5e-06},
+                {"POLSCALES(CISFLOW)", 4e-06},
+                {"CONC(CAT)", 2},
                 {"MWS(CAT)", 3},
                 {"CPS(CAT)", 4e-06},
                 {"CATSCALAR(CAT,CPSFLOW)", 0.5},
+                {"CATSCALAR(CAT,CDSFLOW)", 0.7},
                 {"CVS(CAT,1)", 5e-06},
                 {"CATSITE(CAT,1,CVSFLOW)", 0.25},
                 {"CIS(CAT,1)", 2e-06},
@@ -666,7 +673,7 @@ TEST(ZieglerNattaKinetics, TheCatalystSitesFromItsAttributes) {
     const struct {
         const char* equation;
         double residual;
-    } rows[] = {{"EQL_Eqn76", 4 - 0.5 * 2 * 3}, {"EQL_Eqn79", 5 - 0.25 * 2 * 3}, {"EQL_Eqn83", 2 - 0.125 * 2 * 3}};
+    } rows[] = {{"EQL_Eqn76", 4.0 / 2 - 0.5 * 2 * 3}, {"EQL_Eqn79", 5 / 2.5 - 0.25 * 2 * 3}, {"EQL_Eqn83", 2.0 / 4 - 0.125 * 2 * 3}};
     for (const auto& r : rows) EXPECT_NEAR(b->ResidualOf(r.equation), r.residual, 1e-9) << r.equation;
 }
 

@@ -412,7 +412,7 @@ TEST(ReactorBase2Solids, EveryOperandOfTheSolidsStatementsCounts) {
         {cstr, "EQL_Eqn401", 0, 0.1 - 0.01 * (1 * 5 * (1 - 0.2))},
         {cstr, "EQL_Eqn402", 0, 7 - 9.0},
         {cstr, "EQL_Eqn403", 0, 4 - (1 + 1.5 + 0.25)},
-        {cstr, "EQL_Eqn404", 0, 0 - 0.01 * (3 * 0.6 * 10 - 2 * 0.7 * 20)},  // -0.01 (18 - 28)
+        {cstr, "EQL_Eqn404", 0, 0.02 * 60 - 0.01 * (3 * 0.6 * 10 - 2 * 0.7 * 20), "MGEN(B,ELEM1)", 0.02},  // 1.2 - 0.01 (18 - 28)
         {cstr, "EQL_Eqn405", 0, 1 - 0.01 * (20 * 6)},
         {cstr, "EQL_Eqn408", 0, 5 - 0.3 * 12},
         {cstr, "EQL_Eqn408", 1, 6 - 0.7 * 12},

@@ -177,12 +177,12 @@ TEST(ReferenceFlash, EachPolymerLinkIsTheElementMemberLessTheMethodsValue) {
         b.Run(point);
         for (size_t i = 0; i < kPolymer.size(); ++i) {
             b.Set(c.element + "." + kPolymer[i].first, kt::Num(3.0 + static_cast<double>(i)));
-            b.Set(kPolymer[i].second, kt::Num(0.5 * static_cast<double>(i * i)));
+            b.Set(kPolymer[i].second, kt::Num(0.5 + 0.5 * static_cast<double>(i * i)));
         }
         const std::pair<std::string, int> links[] = {{c.names[0], 0}, {c.names[1], 0}, {c.names[1], 1}, {c.names[2], 0}};
         for (size_t i = 0; i < kPolymer.size(); ++i)
-            EXPECT_NEAR(b.ResidualOf(links[i].first, links[i].second), 3.0 + static_cast<double>(i) - 0.5 * static_cast<double>(i * i),
-                        1e-12)
+            EXPECT_NEAR(b.ResidualOf(links[i].first, links[i].second),
+                        3.0 + static_cast<double>(i) - (0.5 + 0.5 * static_cast<double>(i * i)), 1e-12)
                 << links[i].first;
     }
 }

@@ -12,8 +12,8 @@
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
 #include "support/links.h"
-#include "support/tool_run.h"
 #include "support/tee_points.h"
+#include "support/tool_run.h"
 
 namespace teemixer_equations_test {
 
@@ -339,38 +339,38 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
     using kt::TiesOf;
     auto forward = Mixer({});
     kt::ExpectLinks(*forward, TiesOf("", {{85, "OUT_P.F", "F_IN"},
-                                             {86, "Z*", "Z_IN*"},
-                                             {87, "OUT_P.Z*", "Z_IN*"},
-                                             {94, "H_IN", "H"},
-                                             {95, "OUT_P.H", "H_IN"},
-                                             {"khflow", "KH", "KHEAD"},
-                                             {148, "ZLEG*", "IN_LEG.Z*"},
-                                             {149, "HLEG", "IN_LEG.H"},
-                                             {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
-                                             {"Pintee", "P", "P_IN"},
-                                             {"straightP", "OUT_P.P", "P"},
-                                             {155, "OUT_P.T", "T"}}));
+                                          {86, "Z*", "Z_IN*"},
+                                          {87, "OUT_P.Z*", "Z_IN*"},
+                                          {94, "H_IN", "H"},
+                                          {95, "OUT_P.H", "H_IN"},
+                                          {"khflow", "KH", "KHEAD"},
+                                          {148, "ZLEG*", "IN_LEG.Z*"},
+                                          {149, "HLEG", "IN_LEG.H"},
+                                          {"FDPstraight", "PSTRAIGHT", "IN_F.P"},
+                                          {"Pintee", "P", "P_IN"},
+                                          {"straightP", "OUT_P.P", "P"},
+                                          {155, "OUT_P.T", "T"}}));
     auto driven = Mixer({{"GLOBALPDRIVEN", "true"}});
     kt::ExpectLinks(*driven, TiesOf("", {{"PDInP", "IN_F.P", "P_IN"}, {"Pintee", "P", "P_IN"}, {"straightP", "OUT_P.P", "P"}}));
     const std::vector<kt::Link> reverse = TiesOf("", {{79, "OUT_P.Z*", "Z*"},
-                                                           {80, "IN_F.ZREV*", "Z*"},
-                                                           {81, "IN_LEG.ZREV*", "Z*"},
-                                                           {89, "OUT_P.H", "H"},
-                                                           {90, "IN_F.HREV", "H"},
-                                                           {91, "IN_LEG.HREV", "H"},
-                                                           {96, "IN_F_AV", "IN_F.AV"},
-                                                           {97, "IN_LEG_AV", "IN_LEG.AV"},
-                                                           {98, "OUT_P_AVREV", "OUT_P.AVREV"},
-                                                           {100, "IN_F.AVREV", "AV"},
-                                                           {101, "IN_LEG.AVREV", "AV"},
-                                                           {102, "OUT_P.AV", "AV"},
-                                                           {"PDInP", "IN_F.P", "P_IN"},
-                                                           {"Pintee", "P", "P_IN"},
-                                                           {"straightP", "OUT_P.P", "P"},
-                                                           {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
-                                                           {155, "OUT_P.T", "T"},
-                                                           {"inTrev", "IN_F.TREV", "T"},
-                                                           {"inlegTrev", "IN_LEG.TREV", "T"}});
+                                                      {80, "IN_F.ZREV*", "Z*"},
+                                                      {81, "IN_LEG.ZREV*", "Z*"},
+                                                      {89, "OUT_P.H", "H"},
+                                                      {90, "IN_F.HREV", "H"},
+                                                      {91, "IN_LEG.HREV", "H"},
+                                                      {96, "IN_F_AV", "IN_F.AV"},
+                                                      {97, "IN_LEG_AV", "IN_LEG.AV"},
+                                                      {98, "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                      {100, "IN_F.AVREV", "AV"},
+                                                      {101, "IN_LEG.AVREV", "AV"},
+                                                      {102, "OUT_P.AV", "AV"},
+                                                      {"PDInP", "IN_F.P", "P_IN"},
+                                                      {"Pintee", "P", "P_IN"},
+                                                      {"straightP", "OUT_P.P", "P"},
+                                                      {"P_dropC_eq_rflow", "P_DROPC", "P_DROP"},
+                                                      {155, "OUT_P.T", "T"},
+                                                      {"inTrev", "IN_F.TREV", "T"},
+                                                      {"inlegTrev", "IN_LEG.TREV", "T"}});
     // The leg feed's fluid follows its flow's sign: flowing in at zero, its own state with "KHEAD".
     for (const char* legFlow : {"0", "-1"}) {
         SCOPED_TRACE(legFlow);
@@ -382,7 +382,7 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
                 {reverse,
                  in ? TiesOf("", {{"Khforw", "KH", "KHEAD"}, {"zlegforw", "ZLEG*", "IN_LEG.Z*"}, {"hlegforw", "HLEG", "IN_LEG.H"}})
                     : TiesOf("",
-                               {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
+                             {{"Khrev", "KH", "KHEADREV"}, {"zlegrev", "ZLEG*", "IN_LEG.ZREV*"}, {"hlegrev", "HLEG", "IN_LEG.HREV"}})}));
     }
     // Ports that list the mixer's components in orders of their own: each port's copies run over its
     // own list, in its order (the product's B, C, A, the leg feed's C, A, B).
@@ -390,9 +390,9 @@ TEST(TeeMixerEquations, EveryCopyAtDistinctValues) {
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_LEG", "C\"A\"B\""}})
         b->fs.SetValueOf(b->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     b->fs.BuildEquations();
-    kt::ExpectLinks(*b, kt::JoinLinks({TiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
-                                         TiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
-                                         TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
+    kt::ExpectLinks(
+        *b, kt::JoinLinks({TiesOf("", {{79, "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}), TiesOf("", {{80, "IN_F.ZREV*", "Z*"}}, {"A", "B", "C"}),
+                           TiesOf("", {{81, "IN_LEG.ZREV*", "Z*"}}, {"C", "A", "B"})}));
 }
 
 // The polymer and catalyst attributes at points where every value differs: the property model's
@@ -415,40 +415,45 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
         const std::string polymer = port == "IN_F" ? "POLYMER_IN_FEED" : "POLYMER_IN_LEG";
         auto none = Mixer(kt::With(distribution, {{polymer, "Yes"}}), {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SMOM\""));
         kt::ExpectLinks(
-            *none, kt::JoinLinks(
-                       {kt::TiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
-                        LinksOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), LinksOver(f.names[0], "W", port + ".W", kPoints),
-                        LinksOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
-                        LinksOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
-                        LinksOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
-                        LinksOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+            *none,
+            kt::JoinLinks({kt::TiesOf("PLIQ(1).", {{176, "ZMOM", "ZMOMC"}, {177, "SFLOW*", "SFLOWC*"}, {178, "SMOM", "SMOMC"}}, segments),
+                           LinksOver("EQL_Eqn179", "OUT_P.W", "W", kPoints), LinksOver(f.names[0], "W", port + ".W", kPoints),
+                           LinksOver(f.names[1], "POLSCALAR_IN", port + ".POLSCALAR", kScalars),
+                           LinksOver(f.names[2], "POLSEG_IN", port + ".POLSEG", kSegments),
+                           LinksOver("EQL_Eqn189", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                           LinksOver("EQL_Eqn190", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars)}));
         ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .second = "EQL_Eqn193"});
+        // Without the second moment among the attributes, with sites and without: its 0.
+        auto noSecond = Mixer({{"VALIDPHASES", "Liquid-Only"}, {polymer, "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
+        ExpectScaledMoments(*noSecond, {.zeroth = "EQL_Eqn191", .segments = "EQL_Eqn192", .noSecond = "EQL_Eqn194"});
+        auto noSiteSecond =
+            Mixer({{"VALIDPHASES", "Liquid-Only"}, {polymer, "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\""));
+        ExpectSiteScaledMoments(*noSiteSecond, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .noSecond = "EQL_Eqn214"});
         // With sites, this feed's polymer and the other feed's catalyst.
         const std::string catalyst = port == "IN_F" ? "CATALYST_IN_LEG" : "CATALYST_IN_FEED";
         const char* catalystNames[2] = {port == "IN_F" ? "EQL_Eqn203" : "EQL_Eqn201", port == "IN_F" ? "EQL_Eqn204" : "EQL_Eqn202"};
         auto sites = Mixer({{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {polymer, "Yes"}, {catalyst, "Yes"}}, {"A", "B"}, all);
         kt::ExpectLinks(
-            *sites, kt::JoinLinks({kt::TiesOf("PFLASH3(1).",
-                                                 {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
-                                    LinksOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
-                                    LinksOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
-                                               port + ".POLSITESEG", kSiteSegments),
-                                    LinksOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
-                                    LinksOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
-                                    LinksOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
-                                    LinksOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                    LinksOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                    LinksOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+            *sites, kt::JoinLinks(
+                        {kt::TiesOf("PFLASH3(1).", {{173, "ZMOM", "ZMOMC"}, {174, "SFLOW*", "SFLOWC*"}, {175, "SMOM", "SMOMC"}}, segments),
+                         LinksOver(f.names[3], "POLSITE_IN", port + ".POLSITE", kSites),
+                         LinksOver(std::string(f.names[3]) == "EQL_Eqn195" ? "EQL_Eqn196" : "EQL_Eqn198", "POLSITESEG_IN",
+                                   port + ".POLSITESEG", kSiteSegments),
+                         LinksOver(catalystNames[0], "CATSITE_IN", other + ".CATSITE", kCatalystSites),
+                         LinksOver(catalystNames[1], "CATSCALAR_IN", other + ".CATSCALAR", kCatalystScalars),
+                         LinksOver("EQL_Eqn207", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                         LinksOver("EQL_Eqn208", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                         LinksOver("EQL_Eqn209", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                         LinksOver("EQL_Eqn210", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
         ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
         // This feed's catalyst alone.
         const bool feed = port == "IN_F";
         auto alone = Mixer({{"VALIDPHASES", "Liquid-Only"}, {feed ? "CATALYST_IN_FEED" : "CATALYST_IN_LEG", "Yes"}}, {"A", "B"}, all);
         kt::ExpectLinks(
-            *alone,
-            kt::JoinLinks({LinksOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                            LinksOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                            LinksOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
-                            LinksOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
+            *alone, kt::JoinLinks({LinksOver("EQL_Eqn159", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                   LinksOver("EQL_Eqn160", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                   LinksOver(feed ? "EQL_Eqn161" : "EQL_Eqn163", "CATSITE_IN", port + ".CATSITE", kCatalystSites),
+                                   LinksOver(feed ? "EQL_Eqn162" : "EQL_Eqn164", "CATSCALAR_IN", port + ".CATSCALAR", kCatalystScalars)}));
     }
     const struct {
         const char* phases;
@@ -460,7 +465,7 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
         auto b = Mixer({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("ZMOM\"SFLOW\""));
         kt::ExpectLinks(
             *b, kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
-                             segments));
+                           segments));
     }
 }
 
@@ -470,9 +475,11 @@ TEST(TeeMixerEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
 // feed at 4 with 0.25 and 0.625: a polymer attribute weighs 3 (inlet), 1.5 (feed) and 1 (leg), a
 // catalyst attribute 1.5, 0.25 and 2.5.
 TEST(TeeMixerEquations, BothFeedsAttributesMixByTheirComponentFlows) {
-    const Settings point = {{"F_IN", "6"},          {"IN_F.F", "2"},         {"IN_LEG.F", "4"},
-                            {"Z_IN(A)", "0.5"},     {"Z_IN(B)", "0.25"},     {"IN_F.Z(A)", "0.75"},
-                            {"IN_F.Z(B)", "0.125"}, {"IN_LEG.Z(A)", "0.25"}, {"IN_LEG.Z(B)", "0.625"}};
+    // The feeds' compositions in reverse flow their own, unread.
+    const Settings point = {
+        {"F_IN", "6"},           {"IN_F.F", "2"},           {"IN_LEG.F", "4"},        {"Z_IN(A)", "0.5"},       {"Z_IN(B)", "0.25"},
+        {"IN_F.Z(A)", "0.75"},   {"IN_F.Z(B)", "0.125"},    {"IN_LEG.Z(A)", "0.25"},  {"IN_LEG.Z(B)", "0.625"}, {"IN_F.ZREV(A)", "0.1"},
+        {"IN_F.ZREV(B)", "0.2"}, {"IN_LEG.ZREV(A)", "0.3"}, {"IN_LEG.ZREV(B)", "0.4"}};
     const Settings all = PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
     const struct {
         Settings options;
@@ -510,18 +517,24 @@ TEST(TeeMixerEquations, BothFeedsAttributesMixByTheirComponentFlows) {
         b->Set(inlet, "3").Set(std::string("IN_F.") + c.attribute, "5").Set(std::string("IN_LEG.") + c.attribute, "7");
         EXPECT_NEAR(b->ResidualOf(c.name), c.residual, 1e-12);
     }
-    // With sites, polymer and catalyst in both feeds: each attribute with values of its own.
-    auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
-                   {"A", "B"}, all);
-    for (const auto& [path, value] : point) b->Set(path, value);
-    b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
-    b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
-    b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
-    b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
-    EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
+    // With sites, polymer and catalyst in both feeds: each attribute with values of its own, forward
+    // and in reverse-flow mode, where the feeds' own compositions still weigh them.
+    for (const Settings& mode : {Settings{}, kReverse}) {
+        SCOPED_TRACE(mode.empty() ? "forward" : "reverse flow");
+        auto b = Mixer(
+            kt::With(mode,
+                     {{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}}),
+            {"A", "B"}, all);
+        for (const auto& [path, value] : point) b->Set(path, value);
+        b->Set("POLSITE_IN(1,SZMOM)", "3").Set("IN_F.POLSITE(1,SZMOM)", "5").Set("IN_LEG.POLSITE(1,SZMOM)", "7");
+        b->Set("POLSITESEG_IN(S1,1,SSFLOW)", "11").Set("IN_F.POLSITESEG(S1,1,SSFLOW)", "13").Set("IN_LEG.POLSITESEG(S1,1,SSFLOW)", "17");
+        b->Set("CATSITE_IN(1,CVSFLOW)", "19").Set("IN_F.CATSITE(1,CVSFLOW)", "23").Set("IN_LEG.CATSITE(1,CVSFLOW)", "29");
+        b->Set("CATSCALAR_IN(CPSFLOW)", "31").Set("IN_F.CATSCALAR(CPSFLOW)", "37").Set("IN_LEG.CATSCALAR(CPSFLOW)", "41");
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn199"), 3 * 3 - (5 * 1.5 + 7 * 1), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn200"), 11 * 3 - (13 * 1.5 + 17 * 1), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn205"), 19 * 1.5 - (23 * 0.25 + 29 * 2.5), 1e-12);
+        EXPECT_NEAR(b->ResidualOf("EQL_Eqn206"), 31 * 1.5 - (37 * 0.25 + 41 * 2.5), 1e-12);
+    }
 }
 
 using kt::Inspected;

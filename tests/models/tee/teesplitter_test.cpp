@@ -31,9 +31,10 @@ std::unique_ptr<kt::Built> Splitter(const Settings& values, const Names& compone
 std::string SetOf(kt::Built& b, const std::string& path) { return kt::Property(b, path).v().ToText(); }
 
 // The polymer configuration of the list: one polymer, two segments, every scaled attribute.
-Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"") {
-    return {{"POLYMER", "A\""},       {"SEGMENTS", "S1\"S2\""},           {"CATALYST", "B\""},
-            {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""}, {"SITES", sites}};
+Settings PolymerList(const char* sites, const char* attributes = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"",
+                     const char* segments = "S1\"S2\"") {
+    return {{"POLYMER", "A\""}, {"SEGMENTS", segments}, {"CATALYST", "B\""}, {"POLY-ATT", attributes}, {"CATA-ATT", "CPSFLOW\"CVSFLOW\""},
+            {"SITES", sites}};
 }
 
 TEST(TeeSplitterAssignments, WithoutUserValuesTheFlashesExistAndTheProductsAreNamed) {
@@ -166,6 +167,12 @@ TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
                             {"P_IN", "5"},
                             {"FVLSTD(leg)", "1"},
                             {"FOUT(leg)", "2"},
+                            {"FVLSTD(product)", "1.5"},
+                            {"FOUT(product)", "3"},
+                            {"RHOML_STD(leg)", "110"},
+                            {"RHOML_STD(product)", "140"},
+                            {"FMASS(leg)", "100"},
+                            {"FMASS(product)", "230"},
                             {"Z(A)", "0.4"},
                             {"Z(B)", "0.6"},
                             {"VLSTDC(A)", "0.1"},
@@ -185,6 +192,9 @@ TEST(TeeSplitterEquations, ResidualsAtAPointComputedByHand) {
         {"RhomlVLeq", 390 - 10 * 40},
         {"OutlegP", 4 + (0.2 - 5)},
         {"FvllegFmass", 1 - 2 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
+        {"FvlPFmass", 1.5 - 3 * (0.4 * 0.1 + 0.6 * 0.2) / (0.4 + 0.6)},
+        {"FvlPRho", 1.5 * 140 - 230},  // each outlet its own standard density and mass flow
+        {"FvllegRho", 1 * 110 - 100},
         {"OutPslip", -1 + 1.5},
         {"Outlegslip", -1 + 1.25},
     };
@@ -316,42 +326,42 @@ TEST(TeeSplitterEquations, EveryPropertyTieAndMixtureEquationOfEachPhaseSet) {
 TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
     using kt::TiesOf;
     const std::vector<kt::Link> both = TiesOf("", {{"OutPFout", "OUT_P.F", "FOUT(PRODUCT)"},
-                                                        {"InFP", "IN_F.P", "P_IN"},
-                                                        {"Pin", "P", "P_IN"},
-                                                        {"OutPP", "OUT_P.P", "P"},
-                                                        {"outPT", "OUT_P.T", "T"},
-                                                        {"OutlegT", "OUT_LEG.T", "T"}});
+                                                   {"InFP", "IN_F.P", "P_IN"},
+                                                   {"Pin", "P", "P_IN"},
+                                                   {"OutPP", "OUT_P.P", "P"},
+                                                   {"outPT", "OUT_P.T", "T"},
+                                                   {"OutlegT", "OUT_LEG.T", "T"}});
     auto forward = Splitter({});
     kt::ExpectLinks(*forward, kt::JoinLinks({TiesOf("", {{"Fineq", "F_IN", "IN_F.F"},
-                                                             {"zineq", "Z_IN*", "IN_F.Z*"},
-                                                             {"zin", "Z*", "Z_IN*"},
-                                                             {"outPzin", "OUT_P.Z*", "Z_IN*"},
-                                                             {"outlegzin", "OUT_LEG.Z*", "Z_IN*"},
-                                                             {"hinFD", "H_IN", "IN_F.H"},
-                                                             {"hinFD2", "H_IN", "H"},
-                                                             {"outPh", "OUT_P.H", "H_IN"},
-                                                             {"outlegH", "OUT_LEG.H", "H_IN"},
-                                                             {"OutPAvFD", "OUT_P.AV", "IN_F.AV"},
-                                                             {"OutlegAvFD", "OUT_LEG.AV", "IN_F.AV"},
-                                                             {"OutlegFout", "OUT_LEG.F", "FOUT(LEG)"},
-                                                             {"khflow", "KH", "KHEAD"},
-                                                             {156, "ZLEG*", "OUT_LEG.Z*"},
-                                                             {157, "HLEG", "OUT_LEG.H"}}),
-                                               both}));
+                                                         {"zineq", "Z_IN*", "IN_F.Z*"},
+                                                         {"zin", "Z*", "Z_IN*"},
+                                                         {"outPzin", "OUT_P.Z*", "Z_IN*"},
+                                                         {"outlegzin", "OUT_LEG.Z*", "Z_IN*"},
+                                                         {"hinFD", "H_IN", "IN_F.H"},
+                                                         {"hinFD2", "H_IN", "H"},
+                                                         {"outPh", "OUT_P.H", "H_IN"},
+                                                         {"outlegH", "OUT_LEG.H", "H_IN"},
+                                                         {"OutPAvFD", "OUT_P.AV", "IN_F.AV"},
+                                                         {"OutlegAvFD", "OUT_LEG.AV", "IN_F.AV"},
+                                                         {"OutlegFout", "OUT_LEG.F", "FOUT(LEG)"},
+                                                         {"khflow", "KH", "KHEAD"},
+                                                         {156, "ZLEG*", "OUT_LEG.Z*"},
+                                                         {157, "HLEG", "OUT_LEG.H"}}),
+                                             both}));
     const std::vector<kt::Link> reverse = TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"},
-                                                           {"inFzrev", "IN_F.ZREV*", "Z*"},
-                                                           {"OutLegz", "OUT_LEG.Z*", "Z*"},
-                                                           {"OUthPD", "OUT_P.H", "H"},
-                                                           {"OutlegPD", "OUT_LEG.H", "H"},
-                                                           {"InfhrevPD", "IN_F.HREV", "H"},
-                                                           {"InAvPD", "IN_F_AV", "IN_F.AV"},
-                                                           {"OutPAvrevPD", "OUT_P_AVREV", "OUT_P.AVREV"},
-                                                           {"OutlegAvrevPD", "OUT_LEG_AVREV", "OUT_LEG.AVREV"},
-                                                           {"InAvrevPD", "IN_F.AVREV", "AV"},
-                                                           {"OutPAvPD", "OUT_P.AV", "AV"},
-                                                           {"OutlegAvPD", "OUT_LEG.AV", "AV"},
-                                                           {"PdropC", "P_DROP", "P_DROPC"},
-                                                           {"InFTrev", "IN_F.TREV", "T"}});
+                                                      {"inFzrev", "IN_F.ZREV*", "Z*"},
+                                                      {"OutLegz", "OUT_LEG.Z*", "Z*"},
+                                                      {"OUthPD", "OUT_P.H", "H"},
+                                                      {"OutlegPD", "OUT_LEG.H", "H"},
+                                                      {"InfhrevPD", "IN_F.HREV", "H"},
+                                                      {"InAvPD", "IN_F_AV", "IN_F.AV"},
+                                                      {"OutPAvrevPD", "OUT_P_AVREV", "OUT_P.AVREV"},
+                                                      {"OutlegAvrevPD", "OUT_LEG_AVREV", "OUT_LEG.AVREV"},
+                                                      {"InAvrevPD", "IN_F.AVREV", "AV"},
+                                                      {"OutPAvPD", "OUT_P.AV", "AV"},
+                                                      {"OutlegAvPD", "OUT_LEG.AV", "AV"},
+                                                      {"PdropC", "P_DROP", "P_DROPC"},
+                                                      {"InFTrev", "IN_F.TREV", "T"}});
     // The leg's fluid follows the leg flow's sign: flowing out at zero, the tee's with "KHEAD".
     for (const char* legFlow : {"0", "-1"}) {
         SCOPED_TRACE(legFlow);
@@ -371,15 +381,15 @@ TEST(TeeSplitterEquations, EveryCopyAtDistinctValues) {
         own->fs.SetValueOf(own->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     own->fs.BuildEquations();
     kt::ExpectLinks(*own, kt::JoinLinks({TiesOf("", {{"outPzin", "OUT_P.Z*", "Z_IN*"}}, {"B", "C"}),
-                                           TiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
-                                           TiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
+                                         TiesOf("", {{"outlegzin", "OUT_LEG.Z*", "Z_IN*"}}, {"C", "A"}),
+                                         TiesOf("", {{156, "ZLEG*", "OUT_LEG.Z*"}}, {"A", "C"})}));
     auto ordered = Splitter(kReverse, {"A", "B", "C"});
     for (const auto& [port, list] : {std::pair{"OUT_P", "B\"C\"A\""}, std::pair{"IN_F", "C\"A\"B\""}})
         ordered->fs.SetValueOf(ordered->prefix + port + ".ComponentList", ZQValue(EQL_StrSetValue(list)));
     ordered->fs.BuildEquations();
     kt::ExpectLinks(*ordered, kt::JoinLinks({TiesOf("", {{"outPz", "OUT_P.Z*", "Z*"}}, {"B", "C", "A"}),
-                                               TiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
-                                               TiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
+                                             TiesOf("", {{"inFzrev", "IN_F.ZREV*", "Z*"}}, {"C", "A", "B"}),
+                                             TiesOf("", {{"OutLegz", "OUT_LEG.Z*", "Z*"}}, {"A", "B", "C"})}));
 }
 
 // The polymer and catalyst attributes at points where every value differs: the property model's
@@ -393,50 +403,67 @@ TEST(TeeSplitterEquations, EveryPolymerAndCatalystCopyAtDistinctValues) {
         Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}},
                  {"A", "B"}, PolymerList("0\""));
     kt::ExpectLinks(
-        *none, kt::JoinLinks(
-                   {kt::TiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
-                    LinksOver("EQL_Eqn186", "OUT_P.W", "W", kPoints), LinksOver("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
-                    LinksOver("EQL_Eqn188", "W", "IN_F.W", kPoints), LinksOver("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
-                    LinksOver("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments),
-                    LinksOver("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
-                    LinksOver("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
-                    LinksOver("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
-                    LinksOver("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
+        *none,
+        kt::JoinLinks({kt::TiesOf("PLIQ(1).", {{183, "ZMOM", "ZMOMC"}, {184, "SFLOW*", "SFLOWC*"}, {185, "SMOM", "SMOMC"}}, segments),
+                       LinksOver("EQL_Eqn186", "OUT_P.W", "W", kPoints), LinksOver("EQL_Eqn187", "OUT_LEG.W", "W", kPoints),
+                       LinksOver("EQL_Eqn188", "W", "IN_F.W", kPoints), LinksOver("EQL_Eqn189", "POLSCALAR_IN", "IN_F.POLSCALAR", kScalars),
+                       LinksOver("EQL_Eqn190", "POLSEG_IN", "IN_F.POLSEG", kSegments),
+                       LinksOver("EQL_Eqn191", "OUT_P.POLSEG", "POLSEG_IN", kSegments),
+                       LinksOver("EQL_Eqn192", "OUT_P.POLSCALAR", "POLSCALAR_IN", kScalars),
+                       LinksOver("EQL_Eqn193", "OUT_LEG.POLSEG", "POLSEG_IN", kSegments),
+                       LinksOver("EQL_Eqn194", "OUT_LEG.POLSCALAR", "POLSCALAR_IN", kScalars)}));
     ExpectScaledMoments(*none, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"});
+    // Without the second moment among the attributes, with sites and without: its 0.
+    auto noSecond = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\"", "ZMOM\"SFLOW\""));
+    ExpectScaledMoments(*noSecond, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .noSecond = "EQL_Eqn198"});
+    auto noSiteSecond = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"},
+                                 PolymerList("2\"", "ZMOM\"SFLOW\"SZMOM\"SSFLOW\""));
+    ExpectSiteScaledMoments(*noSiteSecond, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .noSecond = "EQL_Eqn214"});
     auto sites =
         Splitter({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
     kt::ExpectLinks(*sites, kt::JoinLinks({LinksOver("EQL_Eqn199", "POLSITE_IN", "IN_F.POLSITE", kSites),
-                                             LinksOver("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
-                                             LinksOver("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
-                                             LinksOver("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
-                                             LinksOver("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
-                                             LinksOver("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                             LinksOver("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                             LinksOver("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                             LinksOver("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
-                                             LinksOver("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
-                                             LinksOver("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
-                                             LinksOver("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
+                                           LinksOver("EQL_Eqn200", "POLSITESEG_IN", "IN_F.POLSITESEG", kSiteSegments),
+                                           LinksOver("EQL_Eqn201", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                           LinksOver("EQL_Eqn202", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars),
+                                           LinksOver("EQL_Eqn203", "OUT_P.POLSITE", "POLSITE_IN", kSites),
+                                           LinksOver("EQL_Eqn204", "OUT_P.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                           LinksOver("EQL_Eqn205", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
+                                           LinksOver("EQL_Eqn206", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                           LinksOver("EQL_Eqn207", "OUT_LEG.POLSITE", "POLSITE_IN", kSites),
+                                           LinksOver("EQL_Eqn208", "OUT_LEG.POLSITESEG", "POLSITESEG_IN", kSiteSegments),
+                                           LinksOver("EQL_Eqn209", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                           LinksOver("EQL_Eqn210", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars)}));
     ExpectSiteScaledMoments(*sites, {.zeroth = "EQL_Eqn211", .segments = "EQL_Eqn212", .second = "EQL_Eqn213"});
     auto catalyst = Splitter({{"VALIDPHASES", "Liquid-Only"}, {"CATALYST_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("2\""));
     kt::ExpectLinks(*catalyst, kt::JoinLinks({LinksOver("EQL_Eqn168", "OUT_P.CATSITE", "CATSITE_IN", kCatalystSites),
-                                                LinksOver("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                                LinksOver("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
-                                                LinksOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
-                                                LinksOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
-                                                LinksOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+                                              LinksOver("EQL_Eqn169", "OUT_P.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                              LinksOver("EQL_Eqn170", "OUT_LEG.CATSITE", "CATSITE_IN", kCatalystSites),
+                                              LinksOver("EQL_Eqn171", "OUT_LEG.CATSCALAR", "CATSCALAR_IN", kCatalystScalars),
+                                              LinksOver("EQL_Eqn172", "CATSITE_IN", "IN_F.CATSITE", kCatalystSites),
+                                              LinksOver("EQL_Eqn173", "CATSCALAR_IN", "IN_F.CATSCALAR", kCatalystScalars)}));
+    // The property model's moments of the other phase sets; and, with segments that are the
+    // components A and B themselves, the moments of each phase set and the scaled moments, with the
+    // catalyst and without: the flows of segment A and B are not the components' own.
     const struct {
         const char* phases;
         const char* model;
         int first;
-    } moments[] = {{"Vapor-Only", "PVAP(1).", 174}, {"Vapor-Liquid", "PFLASH2(1).", 177}, {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180}};
-    for (const auto& m : moments) {
-        SCOPED_TRACE(m.phases);
-        auto b = Splitter({{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\""));
-        kt::ExpectLinks(
-            *b, kt::TiesOf(m.model, {{m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}},
-                             segments));
-    }
+    } moments[] = {{"Vapor-Only", "PVAP(1).", 174},
+                   {"Vapor-Liquid", "PFLASH2(1).", 177},
+                   {"Vapor-Liquid-Liquid", "PFLASH3(1).", 180},
+                   {"Liquid-Only", "PLIQ(1).", 183}};
+    for (const auto& m : moments)
+        for (const char* catalyst : {"No", "Yes"}) {
+            SCOPED_TRACE(std::string(m.phases) + ", catalyst " + catalyst);
+            const Settings values = {{"VALIDPHASES", m.phases}, {"POLYMER_IN_FEED", "Yes"}, {"CATALYST_IN_FEED", catalyst}};
+            auto b = Splitter(values, {"A", "B"}, PolymerList("0\""));
+            const std::vector<kt::Tied> tied = {
+                {m.first, "ZMOM", "ZMOMC"}, {m.first + 1, "SFLOW*", "SFLOWC*"}, {m.first + 2, "SMOM", "SMOMC"}};
+            kt::ExpectLinks(*b, kt::TiesOf(m.model, tied, segments));
+            auto own = Splitter(values, {"A", "B"}, PolymerList("0\"", "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", "A\"B\""));
+            kt::ExpectLinks(*own, kt::TiesOf(m.model, tied, {"A", "B"}));
+            ExpectScaledMoments(*own, {.zeroth = "EQL_Eqn195", .segments = "EQL_Eqn196", .second = "EQL_Eqn197"}, "A", "B");
+        }
 }
 
 }  // namespace teesplitter_test
