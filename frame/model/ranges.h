@@ -11,6 +11,8 @@
 //   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
 //   const int k = kestrel::CountWithin(NSIDERXNS, "the number of side reactions");
 //   // 'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds: ...
+//   kestrel::IntegerEquals(NC, 2, "the number of feeds connected to IN_F");
+//   // 'B1.NC' is 7, not 2: the number of feeds connected to IN_F
 //   kestrel::TextWithin(LMTDSPEC, {"Countercurrent", "Cocurrent"}, "the flow scheme of the log-mean law");
 //   // 'B1.LMTDSPEC' is "bogus", not one of "Countercurrent", "Cocurrent": the flow scheme of ...
 #pragma once
@@ -48,6 +50,14 @@ inline int CountWithin(const EQL_VarParamProp& p, std::string_view meaning) {
     if (value > eqx::kMaxSetElements)
         eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(eqx::kMaxSetElements),
                     ", the most elements a set of the host holds: ", meaning});
+    return value;
+}
+
+// The current integer value of `p` when it is `expected` (a count that must agree with the list it
+// counts); a host error otherwise, whose one line reads "'<path>' is <value>, not <expected>: <meaning>".
+inline int IntegerEquals(const EQL_VarParamProp& p, int expected, std::string_view meaning) {
+    const int value = p.Integer();
+    if (value != expected) eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", not ", eqx::NumberText(expected), ": ", meaning});
     return value;
 }
 

@@ -63,7 +63,7 @@ void Statements(const Assignments& assign, Decanter& m) {
     assign(m.TIMESCALER, (*m.GLOBALTIMESCALER).Real(), 16);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 17);
     assign(m.MAXRET, 2, 18);
-    assign(m.SMAXRET, EQL_IntSetValue(1, m.MAXRET.Integer()), 19);
+    assign(m.SMAXRET, kestrel::Range(1, kestrel::CountWithin(m.MAXRET, "the number of return stages")), 19);
     assign(m.DEL_VL1, (*m.DEL_VL).Real(), 20);
     assign(m.DEL_VL2, (*m.DEL_VL).Real(), 21);
     assign(m.ORIENTATION, "Vertical", 22);

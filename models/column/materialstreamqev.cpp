@@ -9,9 +9,10 @@ using namespace kestrel::expr;
 namespace {
 constexpr int kMolecularWeightsSite = 239094968;
 
-// "NCOMP", the number of components, as it stands: a host error for a negative count.
-int ComponentCount(const EQL_INTEGERPARAMETER& count) {
-    return kestrel::IntegerWithin(count, 0, kestrel::kNoUpperBound, "a number of components is at least 0");
+// "NCOMP", the number of components, as it stands: a host error for a count other than the number
+// of components of the stream's list, which the molecular weights are read for when it is not 0.
+int ComponentCount(const EQL_INTEGERPARAMETER& count, EQL_COMPONENTLISTNAME& components) {
+    return kestrel::IntegerEquals(count, Size(components.Contents()), "the number of components of the stream's component list");
 }
 }  // namespace
 
@@ -21,7 +22,7 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
     EQL_COMPONENTLISTNAME& comps = *ComponentList();
     AssignGlobals(assign);
     assign(NCOMP, Size(comps.Contents()), 3);
-    ComponentCount(NCOMP);
+    ComponentCount(NCOMP, comps);
     assign(F.RECORD(), true, 4);
     assign(FM.RECORD(), true, 5);
     assign(T.RECORD(), true, 6);
@@ -33,7 +34,7 @@ int EQL_MATERIALSTREAMQEV::ExecuteAssignments0(int level, int source, int status
 }
 
 void EQL_MATERIALSTREAMQEV::Equations(Walk& w) {
-    const int components = ComponentCount(NCOMP);
+    const int components = ComponentCount(NCOMP, *ComponentList());
     // Nothing flows through a stream with neither port connected.
     if (!IN_F.ISCONNECTED.Logical() && !OUT_P.ISCONNECTED.Logical()) return;
     EQL_COMPONENTLISTNAME& comps = *ComponentList();

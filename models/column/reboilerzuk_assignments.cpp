@@ -69,7 +69,8 @@ void ParameterDefaults(const Assignments& assign, Reboiler& r) {
     assign(r.LIQUIDHEAD.VALUE(), "No", 55);
     assign(r.ONEDUM, 1, 56);
     assign(r.NHYPASS, 0, 57);
-    assign(r.HYPASS, EQL_IntSetValue(1, r.NHYPASS.Integer()), 58);
+    kestrel::column::RequireHydraulicsOption(r.NHYPASS);
+    assign(r.HYPASS, kestrel::Range(1, r.NHYPASS.Integer()), 58);
     assign(r.EFFTYPE, "Vaporization", 59);
     assign(r.THERMALEFFTYPE, "None", 60);
     assign(r.COMPJOLVA, EQL_SetValue(), 61);

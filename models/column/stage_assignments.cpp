@@ -100,11 +100,11 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.H_TYPE, "Flat", 79);
     assign(s.LIQUIDHEAD.VALUE(), "No", 80);
     assign(s.NR, 0, 81);
-    assign(s.REACTIONS, EQL_IntSetValue(1, s.NR.Integer()), 82);
+    assign(s.REACTIONS, kestrel::Range(1, kestrel::CountWithin(s.NR, "the number of reactions")), 82);
     assign(s.MODTYPE.VALUE(), "QEVTORN", 83);
     assign(s.NHYPASS, 0, 84);
     kestrel::column::RequireHydraulicsOption(s.NHYPASS);
-    assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 85);
+    assign(s.HYPASS, kestrel::Range(1, s.NHYPASS.Integer()), 85);
     assign(s.EFFTYPE, "Vaporization", 86);
     assign(s.DEL_VL1, (*s.DEL_VL).Real(), 87);
     assign(s.DEL_VL2, (*s.DEL_VL).Real(), 88);  // both liquids take the lower limit
@@ -224,6 +224,9 @@ void ReactionsAndWorkVectors(const Assignments& assign, Stage& s) {
     assign(s.RESTIMEL.SPEC(), Fixed, 176);
     assign(s.RESTIMEV.SPEC(), Fixed, 177);
     kestrel::column::FixWorkVectors(assign, s, {.intv = 178, .realv = 179, .intbv = 180, .realbv = 181});
+    // The work sizes the user kinetics routines receive beside the work vectors.
+    kestrel::IntegerWithin(s.NINTW, 0, kestrel::kNoUpperBound, "the size of the user kinetics routine's integer work vector, 0 or more");
+    kestrel::IntegerWithin(s.NREALW, 0, kestrel::kNoUpperBound, "the size of the user kinetics routine's real work vector, 0 or more");
 }
 
 // Exactly one of a reactive holdup and its holdup ratio is fixed.
@@ -290,6 +293,7 @@ void Feeds(const Assignments& assign, Stage& s) {
          .ZT = s.ZT_AB},
         {.x = 187, .y = 188, .temperature = {.upper = 189, .lower = 190}, .ratio = 191, .ratioSpec = 192, .x1 = 193, .x2 = 194, .zt = 195});
     assign(s.NONS, Size(s.ONS.Contents()), 196);
+    kestrel::IntegerEquals(s.NONS, Size(s.ONS.Contents()), "the number of feeds on the stage (ONS), by which their plain mean is taken");
     FeedDefaults(
         assign, s,
         {.feeds = s.ONS, .X = s.X_ON, .Y = s.Y_ON, .T = s.T_ONC, .pressureRatio = s.P_RATON, .X1 = s.X1_ON, .X2 = s.X2_ON, .ZT = s.ZT_ON},

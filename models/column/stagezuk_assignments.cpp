@@ -87,7 +87,7 @@ void ParameterDefaults(const Assignments& assign, Stage& s) {
     assign(s.ONEDUM, 1, 63);
     assign(s.NHYPASS, 0, 64);
     kestrel::column::RequireHydraulicsOption(s.NHYPASS);
-    assign(s.HYPASS, EQL_IntSetValue(1, s.NHYPASS.Integer()), 65);
+    assign(s.HYPASS, kestrel::Range(1, s.NHYPASS.Integer()), 65);
     assign(s.EFFTYPE, "Vaporization", 66);
     assign(s.THERMALEFFTYPE, "None", 67);
     assign(s.COMPJOLVA, EQL_SetValue(), 68);

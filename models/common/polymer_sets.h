@@ -58,7 +58,7 @@ void PolymerSelection(const Assignments& assign, M& m, const PolymerSelectionSta
     assign(m.CATALYST, options("CATALYST").v(), n.CATALYST);
     assign(m.SEGMENTS, options("SEGMENTS").v(), n.SEGMENTS);
     assign(m.NSITES, IntegerOf(options("SITES").v()), n.NSITES);
-    assign(m.SITES, Range(1, IntegerWithin(m.NSITES, 0, kNoUpperBound, "the number of catalyst site types, 0 for none")), n.SITES);
+    assign(m.SITES, Range(1, CountWithin(m.NSITES, "the number of catalyst site types, 0 for none")), n.SITES);
     assign(m.POLYATTSEL, options("POLY-ATT").v(), n.POLYATTSEL);
     assign(m.CATATTSEL, options("CATA-ATT").v(), n.CATATTSEL);
     assign(m.ATTS, Both(m.POLYATTSEL, *m.ATTSET), n.ATTS);
@@ -87,18 +87,21 @@ inline int SamplingPointCount(EQL_Global<EQL_INTEGERPARAMETER>& points) {
 }
 
 // The number of sampling points of the molecular-weight distribution: "NPTSMWD" while
-// "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise.
+// "DISTRIBUTION" is "On" and the feed `polymer` switch is "Yes", none otherwise. "NPTSMWD" lies
+// within its range whether or not the distribution is in force.
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    const int count = SamplingPointCount(points);
     const bool on = ChooseOnOff(*distribution) == OnOff::On && ChooseYesNo(polymer) == YesNo::Yes;
-    return on ? SamplingPointCount(points) : 0;
+    return on ? count : 0;
 }
 
 // The same with two feeds: while "DISTRIBUTION" is "On" and either feed's `polymer` switch is "Yes"
 // (the second read only when the first is not).
 inline int DistributionPoints(EQL_Global<EQL_ONOFF>& distribution, EQL_VarParamProp& polymer, EQL_VarParamProp& polymer2,
                               EQL_Global<EQL_INTEGERPARAMETER>& points) {
+    const int count = SamplingPointCount(points);
     const bool on = ChooseOnOff(*distribution) == OnOff::On && (ChooseYesNo(polymer) == YesNo::Yes || ChooseYesNo(polymer2) == YesNo::Yes);
-    return on ? SamplingPointCount(points) : 0;
+    return on ? count : 0;
 }
 
 // Sampling point i of the distribution: 10 to the power i log10(UPPER) / NPTSMWD, truncated toward

@@ -172,6 +172,8 @@ void EQL_DOMAINREV::Sections(const kestrel::Assignments& assign, bool evenlySpac
             assign(s.NODECOUNT, MINNODECOUNT.Integer(), 31);
         else
             assign(s.NODECOUNT, IntegerOf(static_cast<double>(n + points) / (points + 1)) * (points + 1), 32);
+        // A count given in the model's place is at least one interval: the intervals divide the length.
+        kestrel::IntegerWithin(s.NODECOUNT, 1, kestrel::kNoUpperBound, "the node intervals of a section, which divide its length");
         // Every node of the section lies in a whole element: "NUMPOLYPOINTS" set by hand for a
         // method that takes none can leave a section short of one.
         if (s.NODECOUNT.Integer() % (points + 1) != 0)

@@ -55,12 +55,15 @@ constexpr SubModelSet kSubModelSets[] = {
 void InitialiseIndexSets(const Assignments& assign, Volume& m, int pass) {
     for (const auto& s : kSubModelSets)
         kestrel::InitialiseIndexSet(assign, m, m.*s.set, EQL_IntSetValue(1, SelectedSubModel(m) == s.selects ? 1 : 0), s.statement, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 45, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 46, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFMPSD_NC_SET1, EQL_IntSetValue(1, (*m.NINTERVALSNC).Integer()), 47, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 48, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 49, pass);
-    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFPSD_CI_SET1, EQL_IntSetValue(1, (*m.NINTERVALSCI).Integer()), 50, pass);
+    // The size intervals of the solids' distributions: none or more, no more than a set holds.
+    const EQL_IntSetValue nc = kestrel::Range(1, kestrel::CountWithin(*m.NINTERVALSNC, "the number of size intervals of NC solids"));
+    const EQL_IntSetValue ci = kestrel::Range(1, kestrel::CountWithin(*m.NINTERVALSCI, "the number of size intervals of CI solids"));
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_NC_SET1, nc, 45, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_NC_SET1, nc, 46, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFMPSD_NC_SET1, nc, 47, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_WM_CI_SET1, ci, 48, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_OUT_P_PSD_CI_SET1, ci, 49, pass);
+    kestrel::InitialiseIndexSet(assign, m, m.EQL_SIGMAFPSD_CI_SET1, ci, 50, pass);
 }
 
 // The first setting of the sub-model sets followed "VALIDPHASES" and "TRUECOMPS" as they stood when

@@ -37,7 +37,7 @@ int EQL_CUSTOMREACTION::ExecuteAssignments0(int level, int source, int status) {
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
     kestrel::TemperatureRange(assign, *this, T, {.upper = 7, .lower = 8});
-    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 9);
+    assign(REACTIONS, kestrel::Range(1, kestrel::CountWithin(NR, "the number of reactions")), 9);
     kinetics::FixAt(assign, kinetics::PerComponentAndReaction(*ComponentList(), REACTIONS, COEF), 0, {.fix = 10, .value = 11});
     kinetics::FixAt(assign, kinetics::PerReaction(REACTIONS, QH), 0, {.fix = 12, .value = 13});
     return status;

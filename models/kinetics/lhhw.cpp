@@ -36,9 +36,13 @@ int EQL_LHHW::ExecuteAssignments0(int level, int source, int status) {
     };
     coefficientRanges(0);
 
-    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 14);
-    for (int r : Each(REACTIONS)) assign(NTERMS(r), NTERM.Integer(), 15);
-    assign(NOTERMS, EQL_IntSetValue(1, NTERM.Integer()), 16);
+    assign(REACTIONS, kestrel::Range(1, kestrel::CountWithin(NR, "the number of reactions")), 14);
+    const int terms = kestrel::CountWithin(NTERM, "the number of terms the constants are given for");
+    for (int r : Each(REACTIONS)) assign(NTERMS(r), terms, 15);
+    // A reaction's terms are among those the constants are given for.
+    for (int r : Each(REACTIONS))
+        kestrel::IntegerWithin(NTERMS(r), 0, terms, "the terms of a reaction, from 0 to NTERM, the terms of the constants");
+    assign(NOTERMS, kestrel::Range(1, terms), 16);
     kinetics::AssignRateConstants(assign, *this,
                                   {.referenceTerm = 17,
                                    .userHeat = 18,

@@ -10,7 +10,7 @@ int EQL_POWERLAW::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
+    assign(REACTIONS, kestrel::Range(1, kestrel::CountWithin(NR, "the number of reactions")), 11);
     kinetics::AssignRateConstants(assign, *this,
                                   {.referenceTerm = 12,
                                    .userHeat = 13,

@@ -135,7 +135,7 @@ int EQL_USERREACTION::ExecuteAssignments0(int level, int source, int status) {
     kinetics::WorkVectorSets(assign, user, 0, kSets);
 
     assign(UOM, 1, 10);
-    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 11);
+    assign(REACTIONS, kestrel::Range(1, kestrel::CountWithin(NR, "the number of reactions")), 11);
     assign(BLOCKID, "Block_ID", 12);
     for (int r : Each(REACTIONS)) assign(USERHOR(r), "No", 13);
     assign(STAGENUMBER, 1, 14);

@@ -35,7 +35,7 @@ int EQL_ZVENNA_USERREACTION::ExecuteAssignments0(int level, int source, int stat
     kinetics::WorkVectorSets(assign, user, 0, kSets);
 
     assign(UOM, 1, 9);
-    assign(REACTIONS, EQL_IntSetValue(1, NR.Integer()), 10);
+    assign(REACTIONS, kestrel::Range(1, kestrel::CountWithin(NR, "the number of reactions")), 10);
     assign(VALIDPHASES, "Vapor-Only", 11);
     // The block values are unknowns of the reactor; the reaction values are the user's.
     kinetics::SpecifyWorkVectors(assign, user, EQL_SpecType_Free, EQL_SpecType_Fixed,

@@ -8,6 +8,7 @@ int EQL_INLETMIXER::ExecuteAssignments0(int level, int source, int status) {
     AssignGlobals(assign);
     assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 4);
     assign(NC, Size(IN_F.ConnectionSet().Contents()), 5);
+    kestrel::mixing::RequireFeedCount(kestrel::mixing::Mixer::Of(*this));
     // Without reverse flow, the parts of each feed's reverse state carried by its connection are fixed.
     if (!ReverseFlowOn()) {
         for (auto i : kestrel::expr::Each(IN_F)) {

@@ -6,6 +6,7 @@ int EQL_INLETMIXERFWD::ExecuteAssignments0(int level, int source, int status) {
     AssignGlobals(assign);
     assign(PDRIVEN, (*GLOBALPDRIVEN).Logical(), 3);
     assign(NC, Size(IN_F.ConnectionSet().Contents()), 4);
+    kestrel::mixing::RequireFeedCount(kestrel::mixing::Mixer::Of(*this));
     // The reverse direction of every feed is fixed: the flow is taken as forward only.
     for (auto i : kestrel::expr::Each(IN_F)) assign(IN_F(i).RF.SPEC(), EQL_SpecType_Fixed, 5);
     for (auto i : kestrel::expr::Each(IN_F)) assign(IN_F(i).RT.SPEC(), EQL_SpecType_Fixed, 6);

@@ -2,8 +2,7 @@
 
 #include "models/polymer/parts/free_radical_assignments.h"
 
-using kestrel::IntegerWithin;
-using kestrel::kNoUpperBound;
+using kestrel::CountWithin;
 using kestrel::Range;
 using kestrel::polymer::kGelCategories;
 using kestrel::polymer::kGelParameters;
@@ -45,7 +44,7 @@ void GelEffect(const kestrel::Assignments& assign, S& m) {
     Zero(assign, m.GEL_CTS, 173);
     Zero(assign, m.GEL_BS, 174);
     Zero(assign, m.GEL_SCB, 175);
-    assign(m.GELIDSET, Range(1, IntegerWithin(m.NGEL, 0, kNoUpperBound, "the number of gel effect correlations")), 176);
+    assign(m.GELIDSET, Range(1, CountWithin(m.NGEL, "the number of gel effect correlations")), 176);
     assign(m.GELPARAMSET, EQL_StrSetValue(kGelParameters), 177);
     ZeroAndFix(assign, m.GELPARAMETERS, {.value = 178, .fixed = 179});
     assign(m.ALLGELSET, EQL_StrSetValue(kGelCategories), 180);

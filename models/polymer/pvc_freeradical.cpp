@@ -69,6 +69,7 @@ void Catalogue(const kestrel::Assignments& assign, Holder& m) {
     assign(m.RXNSET, kestrel::polymer::WithoutEmptyName(m.UnionFn186558000()), 21);
     for (const auto& c : kCodeSets) assign(m.*c.set, kestrel::polymer::CodeInScheme(c.code, m.RXNSET), c.statement);
     for (const char* i : Each(*m.INISET)) assign(m.NRAD(i), 2, 36);
+    kestrel::polymer::RequireRadicalCounts(*m.INISET, m.NRAD);
     for (const char* i : Each(*m.INISET)) assign(m.EFF(i).SPEC(), Fixed, 37);
     for (const char* i : Each(*m.INISET)) assign(m.EFF(i), 1, 38);
 }

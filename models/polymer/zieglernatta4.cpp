@@ -70,8 +70,8 @@ void IndexSets(const kestrel::Assignments& assign, Z& m, int pass) {
 void Selections(const kestrel::Assignments& assign, Z& m) {
     EQL_ComponentListOptionArray options(*m.ComponentList());
     assign(m.NSITES, IntegerOf(options("SITES").v()), 53);
-    // A count below 1 makes no site: the range 1 to it is empty.
-    assign(m.SITES, Range(1, m.NSITES.Integer()), 54);
+    // None or more sites, no more than a set holds.
+    assign(m.SITES, Range(1, kestrel::CountWithin(m.NSITES, "the number of catalyst site types, 0 for none")), 54);
     assign(m.POLYMER, options("POLYMER").v(), 55);
     assign(m.SEGMENTS, options("SEGMENTS").v(), 56);
     assign(m.POLYATTSEL, options("POLY-ATT").v(), 57);

@@ -5,8 +5,7 @@
 #include "models/polymer/parts/rate_parameters.h"
 #include "models/polymer/parts/reaction_switch.h"
 
-using kestrel::IntegerWithin;
-using kestrel::kNoUpperBound;
+using kestrel::CountWithin;
 using kestrel::Range;
 using kestrel::expr::Each;
 using kestrel::polymer::Category;
@@ -167,7 +166,7 @@ void SegmentsAndSites(const kestrel::Assignments& assign, Z& m) {
     if (*m.TDB.String() != '\0') segment += m.TDB.String();
     assign(m.TDBSEG, segment, 44);
     assign(m.NSITES, IntegerOf(options("SITES").v()), 45);
-    assign(m.SITES, Range(1, IntegerWithin(m.NSITES, 0, kNoUpperBound, "the number of catalyst site types, 0 for none")), 46);
+    assign(m.SITES, Range(1, CountWithin(m.NSITES, "the number of catalyst site types, 0 for none")), 46);
 }
 
 // Statements 47 to 107: the reaction types, their switches, the codes switched on and each type's

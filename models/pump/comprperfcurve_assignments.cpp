@@ -88,7 +88,9 @@ constexpr kestrel::pump::TableSet<Compressor, Ranges> kTableSets[] = {
 // The index sets from the counts as they stand. `changedOnly`: only the sets whose contents the
 // counts have changed.
 void InitialiseIndexSets(const Assignments& assign, Compressor& m, int pass, bool changedOnly = false) {
-    const Ranges ranges{kestrel::pump::CurveRanges::Of(m, kestrel::Range(1, m.NCOEFS.Integer())), EQL_IntSetValue(kSurgeLine)};
+    const Ranges ranges{kestrel::pump::CurveRanges::Of(
+                            m, kestrel::Range(1, kestrel::CountWithin(m.NCOEFS, "the number of coefficients of a curve polynomial"))),
+                        EQL_IntSetValue(kSurgeLine)};
     kestrel::pump::InitialiseTableSets(assign, m, ranges, pass, changedOnly, kTableSets);
 }
 

@@ -100,6 +100,7 @@ void PolymerSets(const kestrel::Assignments& assign, R& m) {
     assign(m.POLYMER, options("POLYMER").v(), 36);
     assign(m.SEGMENTS, options("SEGMENTS").v(), 37);
     assign(m.NSEGS, Size(m.SEGMENTS.Contents()), 38);
+    kestrel::IntegerEquals(m.NSEGS, Size(m.SEGMENTS.Contents()), "the number of segments (SEGMENTS), which share the segment fractions");
     assign(m.POLYATTSEL, options("POLY-ATT").v(), 39);
     const auto selected = [&m](EQL_STRINGSET& carried) {
         EQL_StrSetValue both(m.POLYATTSEL.Contents());

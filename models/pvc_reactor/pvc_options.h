@@ -46,10 +46,10 @@ inline const char* ReactorSize(EQL_PVC& m) {
 }
 
 // The points of the distribution grid: the flowsheet's "NPOINTS" while its "DISTRIBUTION" is "On",
-// none otherwise. A count out of its range is refused, naming it.
+// none otherwise. A count out of its range is refused, naming it, whether or not the grid is in force.
 inline int GridPointCount(EQL_PVC& m) {
-    if (ChooseOnOff(*m.DISTRIBUTION) != OnOff::On) return 0;
-    return CountWithin(*m.NPOINTS, "the number of points of the distribution grid");
+    const int count = CountWithin(*m.NPOINTS, "the number of points of the distribution grid");
+    return ChooseOnOff(*m.DISTRIBUTION) == OnOff::On ? count : 0;
 }
 
 // "NSIDERXNS", the number of side reactions; a count out of its range is refused, naming it.

@@ -78,8 +78,8 @@ void InitialiseIndexSets(const Assignments& assign, Reactor& r, int pass) {
     const Selection now = Selection::Of(r);
     for (const auto& c : kConditionalSets)
         kestrel::InitialiseIndexSet(assign, r, r.*c.set, EQL_IntSetValue(1, c.Selected(now) ? 1 : 0), c.statement, pass);
-    const int nc = (*r.NINTERVALSNC).Integer();
-    const int ci = (*r.NINTERVALSCI).Integer();
+    const int nc = kestrel::CountWithin(*r.NINTERVALSNC, "the number of size intervals of NC solids");
+    const int ci = kestrel::CountWithin(*r.NINTERVALSCI, "the number of size intervals of CI solids");
     kestrel::InitialiseIndexSet(assign, r, r.EQL_PSD_NCOUT_SET1, EQL_IntSetValue(1, nc), 59, pass);
     kestrel::InitialiseIndexSet(assign, r, r.EQL_PSD_CIOUT_SET1, EQL_IntSetValue(1, ci), 60, pass);
     kestrel::InitialiseIndexSet(assign, r, r.EQL_WM_NC_SET1, EQL_IntSetValue(1, nc), 61, pass);

@@ -20,11 +20,12 @@ int EQL_FIRECALCS::ExecuteAssignments0(int level, int source, int status) {
     assign(INERT, "", 36);
     assign(CONVERGED, "No", 37);
     assign(NURID, 0, 38);
+    const int userTypes = kestrel::CountWithin(NURID, "the number of user reaction types");
     assign(NRUTOT, 0, 39);
-    assign(NRID, NURID.Integer(), 40);
-    assign(UREACTIONS, EQL_IntSetValue(1, NRUTOT.Integer()), 41);
-    assign(NRTYPE, EQL_IntSetValue(1, NRID.Integer()), 42);
-    assign(NURTYPE, EQL_IntSetValue(1, NURID.Integer()), 43);
+    assign(NRID, userTypes, 40);
+    assign(UREACTIONS, kestrel::Range(1, kestrel::CountWithin(NRUTOT, "the number of user reactions")), 41);
+    assign(NRTYPE, kestrel::Range(1, kestrel::CountWithin(NRID, "the number of reaction types")), 42);
+    assign(NURTYPE, kestrel::Range(1, userTypes), 43);
     assign(DISABLEREACS, "No", 44);
     assign(ENVFACTOR, 1.0, 45);
     assign(DRAINFACTOR, 1.0, 46);

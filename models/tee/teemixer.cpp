@@ -34,6 +34,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Mixer& m, int pass)
 void Parameters(const kestrel::Assignments& assign, Mixer& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.NS, 3, 49);
+    kestrel::tee::RequireStreamCount(m.NS);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 50);
     assign(m.VALIDPHASES.VALUE(), "Vapor-Liquid", 51);
     assign(m.IN_F_AV, 0.0, 52);

@@ -37,6 +37,7 @@ void InitialiseIndexSets(const kestrel::Assignments& assign, Splitter& m, int pa
 void Parameters(const kestrel::Assignments& assign, Splitter& m) {
     EQL_COMPONENTLISTNAME& comps = *m.ComponentList();
     assign(m.NS, 3, 55);
+    kestrel::tee::RequireStreamCount(m.NS);
     assign(m.PDRIVEN, (*m.GLOBALPDRIVEN).Logical(), 56);
     assign(m.VALIDPHASES.VALUE(), "Vapor-Liquid", 57);
     assign(m.IN_F_AV, 0.0, 58);

@@ -1,12 +1,13 @@
 // What the host refuses, and how it says so: reals that are not finite numbers, integers beyond the
-// range of int, names that paths cannot address, options outside their valid lists; and the defined
-// reading of a real as an integer.
+// range of int, names that paths cannot address, options outside their valid lists, an array element
+// that memory cannot hold; and the defined reading of a real as an integer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "support/host_fixture.h"
@@ -42,9 +43,8 @@ TEST_F(Probe, ARealThatIsNotAFiniteNumberIsRefusedForAValueAndForABound) {
         const char* path;
         const char* text;
     } cases[] = {
-        {"M1.FIN", "nan"},         {"M1.FIN", "inf"},        {"M1.FIN", "-inf"},         {"M1.FIN", "1e400"},
-        {"M1.FIN", "-1e400"},      {"M1.FIN.LOWER", "-inf"}, {"M1.FIN.UPPER", "1e999"},  {"M1.PIN.SCALE", "NaN"},
-        {"M1.ZIN(Water)", "Infinity"},
+        {"M1.FIN", "nan"},        {"M1.FIN", "inf"},         {"M1.FIN", "-inf"},      {"M1.FIN", "1e400"},           {"M1.FIN", "-1e400"},
+        {"M1.FIN.LOWER", "-inf"}, {"M1.FIN.UPPER", "1e999"}, {"M1.PIN.SCALE", "NaN"}, {"M1.ZIN(Water)", "Infinity"},
     };
     for (const auto& c : cases) {
         const double before = dynamic_cast<EQL_VarParamProp&>(fs.Resolve(c.path)).Real();
@@ -69,9 +69,8 @@ TEST(RealsAsIntegers, AReadingOfARealAsAnIntegerIsDefinedForEveryReal) {
         double real;
         int integer;
     } cases[] = {
-        {2.9, 2},          {-2.9, -2},           {1e10, INT_MAX},  {-3e9, INT_MIN},   {std::nan(""), 0},
-        {inf, INT_MAX},    {-inf, INT_MIN},      {-1e35, INT_MIN}, {1e35, INT_MAX},   {2147483647.0, INT_MAX},
-        {-2147483648.0, INT_MIN},
+        {2.9, 2},        {-2.9, -2},       {1e10, INT_MAX}, {-3e9, INT_MIN},         {std::nan(""), 0},        {inf, INT_MAX},
+        {-inf, INT_MIN}, {-1e35, INT_MIN}, {1e35, INT_MAX}, {2147483647.0, INT_MAX}, {-2147483648.0, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ZQValue(c.real).Integer(), c.integer) << c.real;
@@ -97,7 +96,8 @@ TEST(Keys, AKeyWrittenAsAnIntegerIsThatIntegerOrRefused) {
             b.fs.Resolve(std::string("B1.TO(") + key + ")");
             ADD_FAILURE() << key << " was taken for another key";
         } catch (const EQL_HostError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("key ") + key + " in \"B1.TO(" + key + ")\" is beyond the integers the host holds");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("key ") + key + " in \"B1.TO(" + key + ")\" is beyond the integers the host holds");
         }
     }
     EXPECT_THROW(b.fs.SetValue("B1.TO(4294967297)", "300"), EQL_HostError);
@@ -116,7 +116,8 @@ TEST_F(Probe, AValueForAWholeArrayOrAnObjectIsRefusedAndSaysHowToNameWhatTakesIt
          "value \"0.7\" for \"M1.ZIN\": 'M1.ZIN' is an array, whose elements take values one by one: name an element, as "
          "ZIN(Water)=0.7"},
         {"M1.ZIN", "{1,2}", "'M1.ZIN' is an array, whose elements take values one by one: name an element, as ZIN(Water)={1, 2}"},
-        {"M1.IN_F(S1).Z", "0.5", "'M1.IN_F(S1).Z' is an array, whose elements take values one by one: name an element, as IN_F(S1).Z(Water)=0.5"},
+        {"M1.IN_F(S1).Z", "0.5",
+         "'M1.IN_F(S1).Z' is an array, whose elements take values one by one: name an element, as IN_F(S1).Z(Water)=0.5"},
         {"M1.IN_F", "3", "value \"3\" for \"M1.IN_F\": 'M1.IN_F' is a model, port or multiport, which takes no value of its own"},
         {"M1.IN_F(S1)", "3", "'M1.IN_F(S1)' is a model, port or multiport, which takes no value of its own"},
     };
@@ -164,7 +165,8 @@ TEST_F(Probe, AValueOutsideTheValidListIsRefusedWithTheList) {
     EQL_Value list(ZQValue::StringSetOf(many), eqx::kUserSource);
     ASSERT_EQ(m->MODE.VALID().Assign(&list), EQL_Assign_Ok);
     const std::string got = Refusal("M1.MODE", "Perhaps");
-    EXPECT_EQ(got.rfind("value \"Perhaps\" is not one of the valid values of \"M1.MODE\" (\"Method number 1\", \"Method number 2\", ", 0), 0u)
+    EXPECT_EQ(got.rfind("value \"Perhaps\" is not one of the valid values of \"M1.MODE\" (\"Method number 1\", \"Method number 2\", ", 0),
+              0u)
         << got;
     EXPECT_LT(got.size(), 260u) << got;
     const size_t more = got.find(" and ");
@@ -180,9 +182,16 @@ TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhen
         const char* name;
         const char* why;
     } cases[] = {
-        {"A(1)", "holds '('"}, {"B)", "holds ')'"}, {"N\"2", "holds '\"'"}, {"O'2", "holds '''"},
-        {"C,D", "holds ','"},  {"H2.O", "holds '.'"}, {" A", "begins or ends with a space"}, {"A ", "begins or ends with a space"},
-        {"A\nB", "holds a control character"},       {"", "an empty component name"},
+        {"A(1)", "holds '('"},
+        {"B)", "holds ')'"},
+        {"N\"2", "holds '\"'"},
+        {"O'2", "holds '''"},
+        {"C,D", "holds ','"},
+        {"H2.O", "holds '.'"},
+        {" A", "begins or ends with a space"},
+        {"A ", "begins or ends with a space"},
+        {"A\nB", "holds a control character"},
+        {"", "an empty component name"},
     };
     for (const auto& c : cases) {
         eqx::Flowsheet fs;
@@ -229,6 +238,76 @@ TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhen
     eqx::Flowsheet fs;
     fs.SetComponents({"Mole fraction", "N2-O", "Größe", "A+B"});
     EXPECT_EQ(fs.Components().components.size(), 4u);
+}
+
+// A structure's or an object's name is a member of the paths below it, which drop every space and
+// read a '$' before a member as a time derivative: such names are refused for them, and the
+// flowsheet takes nothing over. The same texts as keys (components, streams) are addressable.
+TEST(Names, StructureAndObjectNamesHoldNoSpaceAndBeginWithNoDollar) {
+    struct Case {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"S X", "holds a space, which a property path drops"},
+        {"$S", "begins with '$', which a property path reads as a time derivative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eqx::Flowsheet fs;
+        fs.SetComponents({"Water", c.name});
+        fs.RegisterFactory("PROBE", [] {
+            auto* p = new kt::ProbeModel;
+            p->AddRef();
+            return p;
+        });
+        fs.Create("PROBE", "M1");
+        EXPECT_NO_THROW(fs.Connect("M1.IN_F", c.name));
+        EQL_Type* structure = kt::FactoryOf("FRGLOBAL")();
+        auto& model = dynamic_cast<EQL_ModelType&>(*structure);
+        for (const bool adopt : {true, false}) {
+            try {
+                adopt ? (void)fs.AdoptStructure(&model, c.name) : fs.AddStructure(c.name, &model);
+                ADD_FAILURE() << "structure accepted";
+            } catch (const EQL_HostError& e) {
+                EXPECT_EQ(std::string(e.what()), std::string("structure name \"") + c.name + "\" " + c.why);
+            }
+        }
+        structure->Release();
+        try {
+            fs.Create("PROBE", c.name);
+            ADD_FAILURE() << "object accepted";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("object name \"") + c.name + "\" " + c.why);
+        }
+        EXPECT_EQ(fs.FindStructure(c.name), nullptr);
+        EXPECT_EQ(fs.Objects().size(), 1u);
+    }
+}
+
+// An array whose element's factory runs out of memory (a std::bad_alloc of the runtime, not a block
+// the host allocator refused).
+class StarvedArray : public EQL_BASE_I {
+public:
+    EQL_Type* NewElement() override { throw std::bad_alloc(); }
+};
+
+TEST(Memory, AnArrayWhoseElementRunsOutOfMemorySaysSoNamingTheArrayAndTheElement) {
+    kt::ProbeModel owner;
+    EQL_INTEGERSET set(true);
+    set.AddProperty(&owner, "STAGES", nullptr, EQL_Direction_None, false);
+    StarvedArray array;
+    array.AddProperty(&owner, "STAGE", nullptr, EQL_Direction_None, false);
+    array.SetDim(set);
+    EQL_Value v(EQL_IntSetValue(3, 4), eqx::kUserSource);
+    set.Assign(&v);
+    try {
+        array.ElementCount();
+        ADD_FAILURE() << "an element was made";
+    } catch (const EQL_HostError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("STAGE' could not create its element (3): out of memory"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << what;
+    }
 }
 
 }  // namespace refusals_test

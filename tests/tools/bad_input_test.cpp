@@ -87,13 +87,13 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         std::string message;
     } cases[] = {
         // Sizes the host cannot hold, or of no meaning.
-        {"POWERLAW --set NR=2147483647", "NR=2147483647: the integer range 1 to 2147483647 has more elements than"},
+        {"POWERLAW --set NR=2147483647", "NR=2147483647: 'B1.NR' is 2147483647, above 16777216, the most elements a set of the host holds"},
         {"POWERLAW --set NR=1000000", "NR=1000000: array 'B1."},
         {"LHHW --set NR=1 --set NTERM=1000000", "NTERM=1000000: array 'B1."},
         {"USERREACTION --set NR=1 --set NREL=1000000", "NREL=1000000: array 'B1.DRREAL'"},
-        {"POWERLAW --set NR=-1", "NR=-1: the integer range 1 to -1 has a negative number (-1) of elements"},
-        {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: the integer range 1 to -3 has a negative number"},
-        {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: the integer range 1 to -1"},
+        {"POWERLAW --set NR=-1", "NR=-1: 'B1.NR' is -1, below 0: the number of reactions"},
+        {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: 'B1.NTERM' is -3, below 0: the number of terms"},
+        {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: 'B1.NREL' is -1, below 0: the size of a value vector"},
         {"PUMPPERFCURVE --set NPOINTD=-1", "'B1.NPOINTD' is -1, below 0: the points of the default curve's ratios"},
         {"TEEMIXER --set NSITES=-1", "'B1.NSITES' is -1, below 0: the number of catalyst site types"},
         {"TEESPLITTER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=-1",
@@ -109,15 +109,18 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"INLETMIXER --values /tmp", "cannot read values file /tmp: it is a directory"},
         {"INLETMIXER --values /proc/self/mem", "cannot read values file /proc/self/mem: reading line 1 failed"},
         {"INLETMIXER --values " + nul, nul + ":2: a NUL byte in the line"},
-        {"INLETMIXER --values " + longLine, longLine + ":2: the line is longer than 1048576 bytes, the most one line of a values file may hold"},
+        {"INLETMIXER --values " + longLine,
+         longLine + ":2: the line is longer than 1048576 bytes, the most one line of a values file may hold"},
         {"INLETMIXER --values /dev/zero", "/dev/zero:1: a NUL byte in the line"},
         // A value for a whole array, or for an object: nothing takes it.
         {"REFLUXDRUM --set X=0.7", "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
         {"REFLUXDRUM --values " + wholeArray, "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
-        {"STAGE --set RPHASE=Q", "'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q (it has no element now)"},
+        {"STAGE --set RPHASE=Q",
+         "'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q (it has no element now)"},
         {"INLETMIXER --connect IN_F=S1 --set IN_F=3", "'B1.IN_F' is a model, port or multiport, which takes no value of its own"},
         // Streams join B1's own ports only.
-        {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'", "--connect STAGE(1).IN_LIQ: only the ports of B1 itself can be connected (B1.PORT), not a port beneath it"},
+        {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'",
+         "--connect STAGE(1).IN_LIQ: only the ports of B1 itself can be connected (B1.PORT), not a port beneath it"},
         // Options that describe an object, without a type.
         {"--set NR=2", "--set describes the object of a type, and no type is given"},
         {"--components A,B", "--components describes the object of a type"},
@@ -167,8 +170,7 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
          "--component-option Default.CHEMISTRY: the option is given twice"},
         {"REACTORBASE --component-option 'CHEMISTRY=,'", "--component-option CHEMISTRY: no value (write {} for none)"},
         {"--component-option CHEMISTRY=GLOBAL", "--component-option describes the object of a type"},
-        {"POWERLAW --external XDOMAIN=LENGTHDOMAINREV",
-         "--external XDOMAIN=LENGTHDOMAINREV: B1 has no external XDOMAIN (it has none)"},
+        {"POWERLAW --external XDOMAIN=LENGTHDOMAINREV", "--external XDOMAIN=LENGTHDOMAINREV: B1 has no external XDOMAIN (it has none)"},
         {"STAGEZUK --external REVERSEFLOW=POWERLAW",
          "--external REVERSEFLOW=POWERLAW: REVERSEFLOW is a LogicalParameter, and only an external of a model type takes a type"},
         {"STAGEZUK --external REVERSEFLOW --external reverseflow", "--external reverseflow: the external is given twice"},
@@ -240,7 +242,8 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
         {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
         // Structure names that no property path can address, as component names are refused.
-        {"POWERLAW --structure 'S(1)=FRGLOBAL'", "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot"},
+        {"POWERLAW --structure 'S(1)=FRGLOBAL'",
+         "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot"},
         {"POWERLAW --structure 'S)=FRGLOBAL'", "structure name \"S)\" holds ')'"},
         {"POWERLAW --structure 'S.1=FRGLOBAL'", "structure name \"S.1\" holds '.'"},
         {"POWERLAW --structure 'S,1=FRGLOBAL'", "structure name \"S,1\" holds ','"},
@@ -251,17 +254,21 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENFR=Z1", "global structure 'Z1' is not of the type 'B1.OPENFR' refers to"},
         {kPlugByProcedure + " --set OPENFR=B1", "global structure 'B1' named by 'B1.OPENFR' does not exist"},
         {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENZN=F1", "global structure 'F1' is not of the type 'B1.OPENZN' refers to"},
-        {kPlugPdeByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
-        {kPlugPdeByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1", "global structure 'F1' is not of the type 'B1.OPENFR' refers to"},
+        {kPlugPdeByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE",
+         "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
+        {kPlugPdeByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1",
+         "global structure 'F1' is not of the type 'B1.OPENFR' refers to"},
         {kPlugPdeByProcedure + " --set OPENZN=B1", "global structure 'B1' named by 'B1.OPENZN' does not exist"},
         // A flow scheme the log-mean law's routine does not know, while that law is in force.
         {"REACTORBASE --set HEATOPT=LMTD --set LMTDSPEC=bogus",
          "LMTDSPEC=bogus: 'B1.LMTDSPEC' is \"bogus\", not one of \"Countercurrent\", \"Cocurrent\": the flow scheme of the log-mean"},
-        {"REACTORBASE2 --set HEATOPT=LMTD --set LMTDSPEC=Parallel", "'B1.LMTDSPEC' is \"Parallel\", not one of \"Countercurrent\", \"Cocurrent\""},
+        {"REACTORBASE2 --set HEATOPT=LMTD --set LMTDSPEC=Parallel",
+         "'B1.LMTDSPEC' is \"Parallel\", not one of \"Countercurrent\", \"Cocurrent\""},
         // Counts and stage numbers below the least they can mean.
         {"REBOILERZUK --set NSTAGE=-1", "NSTAGE=-1: 'B1.NSTAGE' is -1, below 1: a column has at least 1 stage (NSTAGE)"},
         {"REBOILERZUK --set NSTAGE=0", "'B1.NSTAGE' is 0, below 1: "},
-        {"STRIPPER --set LIQRETURNSTAGE=-1", "LIQRETURNSTAGE=-1: 'B1.LIQRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top"},
+        {"STRIPPER --set LIQRETURNSTAGE=-1",
+         "LIQRETURNSTAGE=-1: 'B1.LIQRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top"},
         {"STRIPPER --set OVHDRETURNSTAGE=-1", "'B1.OVHDRETURNSTAGE' is -1, below 0: a return stage"},
         {"REACTORBASE2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
         // Counts of the PVC reactor and of a structure, named below 0 and above what a set holds.
@@ -275,9 +282,11 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         {"ZIEGLERNATTA4 --structure ZN1=ZNGLOBAL --set ZN=ZN1 --set ZN1.NMON=2147483647", "'ZN1.NMON' is 2147483647, above 16777216"},
         // An option outside its valid list is told the list.
         {"PSV_BASE --set FLOW_CALC=Nonsense",
-         "value \"Nonsense\" is not one of the valid values of \"B1.FLOW_CALC\" (\"Compressible Fluid\", \"Diener\", \"Henry-Fauske Frozen\", "
+         "value \"Nonsense\" is not one of the valid values of \"B1.FLOW_CALC\" (\"Compressible Fluid\", \"Diener\", \"Henry-Fauske "
+         "Frozen\", "
          "\"Ideal HEM (DIERS)\", \"Ideal HEM (Simpson)\", \"Incompressible Fluid\", \"Leung-Grolmes\", \"Schmidt-Westphal\")"},
-        {"REACTORBASE --set HEATOPT=Bogus", "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\" (\"Adiabatic\", \"Constant Duty\","},
+        {"REACTORBASE --set HEATOPT=Bogus",
+         "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\" (\"Adiabatic\", \"Constant Duty\","},
     };
     for (const auto& c : cases) ExpectRefused(c.args, c.message);
 }

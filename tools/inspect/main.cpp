@@ -115,9 +115,17 @@ const std::pair<std::string, std::string>* ValueThatFails(const inspect::Options
 
 void WriteReport(const inspect::Options& o, eqx::Flowsheet& flowsheet, const std::string& type, std::ostream& report);
 
+// `text` on the standard output, flushed; an error when it was not all written (a full device, a
+// closed pipe), so that no output is lost in silence.
+void WriteOut(const std::string& text, const std::string& what) {
+    std::cout << text;
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("cannot write " + what);
+}
+
 int Run(inspect::Options o) {
     if (o.help) {
-        std::cout << inspect::Usage();
+        WriteOut(inspect::Usage(), "the usage");
         return 0;
     }
     const std::string library = o.library.empty() ? DefaultLibrary() : o.library;
@@ -125,7 +133,9 @@ int Run(inspect::Options o) {
     if (handle == nullptr) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
 
     if (o.list) {
-        for (const auto& t : inspect::FactoryTypes(library)) std::cout << t << "\n";
+        std::string types;
+        for (const auto& t : inspect::FactoryTypes(library)) types.append(t).append("\n");
+        WriteOut(types, "the list of types");
         return 0;
     }
     if (o.type.empty()) UseExample(o);
@@ -159,9 +169,7 @@ int Run(inspect::Options o) {
     // The report is written out only when it is whole.
     const std::string report = inspect::WholeReport([&](std::ostream& out) { WriteReport(o, *fs, type, out); },
                                                     "the report of " + kObject + ", a " + type + ", could not be written");
-    std::cout << report;
-    std::cout.flush();
-    if (!std::cout) throw std::runtime_error("cannot write the report");
+    WriteOut(report, "the report");
     return 0;
 }
 

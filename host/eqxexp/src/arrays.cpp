@@ -343,16 +343,19 @@ void EQL_ArrayBase::FollowSets() {
 EQL_Type* EQL_ArrayBase::MakeElement(const EQL_ArrayKey* keys, const std::string* keyText) {
     EQL_Type* made = nullptr;
     const eqx::RefusalWatch watch;
+    bool outOfMemory = false;
     try {
         made = NewElement();
     } catch (const EQL_HostError& e) {
         // The element has no name yet: the array says which element it was.
         throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + ": " + e.what());
     } catch (const std::bad_alloc&) {
-        made = nullptr;
+        // The element's factory ran out of memory, whether or not through the host allocator.
+        outOfMemory = true;
     }
     if (made == nullptr)
-        throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) + watch.Reason());
+        throw EQL_HostError("array '" + Path() + "' could not create its element " + KeyText(keys, rank_) +
+                            (outOfMemory ? ": out of memory" : watch.Reason()));
     made->AddRef();
     try {
         made->ShareName(*this);

@@ -16,21 +16,27 @@ void Raise(std::initializer_list<std::string_view> parts) {
     throw EQL_HostError(message);
 }
 
+namespace {
+// The one line that refuses the name `text`, a name of `what`, for `why`: its control characters
+// shown as escapes.
+[[noreturn]] void RefuseName(std::string_view text, const char* what, const std::string& why) {
+    std::string shown;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            shown += hex;
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    throw EQL_HostError(std::string(what) + " name \"" + shown + "\" " + why);
+}
+}  // namespace
+
 void RequireAddressableName(const char* name, const char* what) {
     const std::string_view text = name ? name : "";
-    auto refuse = [&](const std::string& why) {
-        std::string shown;
-        for (unsigned char c : text) {
-            if (c < 0x20 || c == 0x7F) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                shown += hex;
-            } else {
-                shown += static_cast<char>(c);
-            }
-        }
-        throw EQL_HostError(std::string(what) + " name \"" + shown + "\" " + why);
-    };
+    auto refuse = [&](const std::string& why) { RefuseName(text, what, why); };
     if (text.empty()) refuse("is empty");
     if (text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t')
         refuse("begins or ends with a space, which a property path drops");
@@ -39,6 +45,13 @@ void RequireAddressableName(const char* name, const char* what) {
         if (c == '(' || c == ')' || c == '"' || c == '\'' || c == ',' || c == '.')
             refuse(std::string("holds '") + static_cast<char>(c) + "', which a property path cannot address");
     }
+}
+
+void RequireMemberName(const char* name, const char* what) {
+    RequireAddressableName(name, what);
+    const std::string_view text = name;
+    if (text.front() == '$') RefuseName(text, what, "begins with '$', which a property path reads as a time derivative");
+    if (text.find_first_of(" \t") != std::string_view::npos) RefuseName(text, what, "holds a space, which a property path drops");
 }
 
 NumberText::NumberText(long long value) {

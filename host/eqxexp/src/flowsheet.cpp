@@ -262,6 +262,7 @@ EQL_Type& Flowsheet::Create(const std::string& typeName, const std::string& obje
 EQL_Type& Flowsheet::Adopt(EQL_Type* object, const std::string& objectName) {
     if (object == nullptr) throw EQL_HostError("no object to add as " + objectName);
     if (objectName.empty()) throw EQL_HostError("an object needs a name");
+    RequireMemberName(objectName.c_str(), "object");
     for (const auto& o : objects_)
         if (SameCI(o.first, objectName)) throw EQL_HostError("the flowsheet already has an object named " + objectName);
     // What may fail comes before the flowsheet takes the object over.
@@ -304,7 +305,7 @@ EQL_Containable* Flowsheet::FindGlobal(const std::string& name) const {
 
 void Flowsheet::AddStructure(const std::string& name, EQL_ModelType* structure) {
     if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
-    RequireAddressableName(name.c_str(), "structure");
+    RequireMemberName(name.c_str(), "structure");
     for (const auto& s : structures_)
         if (SameCI(s.first, name)) throw EQL_HostError("the flowsheet already has a global structure named " + name);
     structures_.emplace_back(name, structure);
@@ -314,7 +315,7 @@ EQL_ModelType& Flowsheet::AdoptStructure(EQL_ModelType* structure, const std::st
     if (structure == nullptr) throw EQL_HostError("no structure to add as " + name);
     if (!structure->IsStructureType())
         throw EQL_HostError("'" + name + "', a " + structure->EQL_DefaultDESCRIPTION() + ", is no global structure");
-    RequireAddressableName(name.c_str(), "structure");
+    RequireMemberName(name.c_str(), "structure");
     if (FindStructure(name) != nullptr) throw EQL_HostError("the flowsheet already has a global structure named " + name);
     structures_.reserve(structures_.size() + 1);
     Adopt(structure, name);

@@ -29,6 +29,12 @@ void EachSelected(Array& array, EQL_INTEGERSET& set, bool selected, F&& f) {
         if (In(i, set.Contents())) f(array(i));
 }
 
+// The size of a work vector of the user kinetics routines, "NINT", "NREAL", "NINTB" or "NREALB": none
+// (0) or more, no more than a set holds.
+inline int WorkVectorSize(const EQL_INTEGERPARAMETER& size) {
+    return CountWithin(size, "the size of a work vector of the user kinetics routines");
+}
+
 // A work vector's index set, 1..size, and the statement that initialises it.
 template <class Stage>
 struct WorkVectorSet {
@@ -42,7 +48,7 @@ struct WorkVectorSet {
 template <class Stage, class Selection, std::size_t W, std::size_t C>
 void InitialiseStageIndexSets(const Assignments& assign, Stage& s, int pass, const WorkVectorSet<Stage> (&workVectors)[W],
                               const ConditionalSet<Stage, Selection> (&conditionals)[C]) {
-    for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, EQL_IntSetValue(1, (s.*w.size).Integer()), w.statement, pass);
+    for (const auto& w : workVectors) InitialiseIndexSet(assign, s, s.*w.set, Range(1, WorkVectorSize(s.*w.size)), w.statement, pass);
     InitialiseConditionalSets(assign, s, pass, conditionals);
 }
 
@@ -65,7 +71,7 @@ void FixWorkVectors(const Assignments& assign, Stage& s, WorkVectorStatements st
                    {.vector = s.INTBV, .size = s.NINTB, .statement = statements.intbv},
                    {.vector = s.REALBV, .size = s.NREALB, .statement = statements.realbv}};
     for (const auto& v : vectors)
-        for (int i : expr::Integers(EQL_IntSetValue(1, v.size.Integer()))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
+        for (int i : expr::Integers(Range(1, WorkVectorSize(v.size)))) assign(v.vector(i).SPEC(), EQL_SpecType_Fixed, v.statement);
 }
 
 // ---- tray and packing hydraulics ----

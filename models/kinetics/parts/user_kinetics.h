@@ -354,6 +354,10 @@ inline void AssignPhaseCode(const Assignments& assign, const UserKinetics& m, Ph
     }
 }
 
+// The size of a value vector the user routine is handed, "NBREL", "NBINT", "NINT" or "NREL": none (0)
+// or more, no more than a set holds.
+inline int ValueVectorSize(const EQL_INTEGERPARAMETER& size) { return CountWithin(size, "the size of a value vector of the user routine"); }
+
 // One statement per value vector, in the order of the vectors' declaration.
 struct WorkVectorStatements {
     int blockReal;        // "DBLKREAL" over 1.."NBREL"
@@ -367,7 +371,7 @@ struct WorkVectorStatements {
 inline void SpecifyWorkVectors(const Assignments& assign, const UserKinetics& m, EQL_SpecType block, EQL_SpecType reaction,
                                WorkVectorStatements statements) {
     auto specify = [&](UserKinetics::Values& vector, EQL_INTEGERPARAMETER& size, EQL_SpecType spec, int statement) {
-        for (int i : Integers(EQL_IntSetValue(1, size.Integer()))) assign(vector(i).SPEC(), spec, statement);
+        for (int i : Integers(Range(1, ValueVectorSize(size)))) assign(vector(i).SPEC(), spec, statement);
     };
     specify(m.DBLKREAL, m.NBREL, block, statements.blockReal);
     specify(m.DBLKINT, m.NBINT, block, statements.blockInteger);
@@ -386,7 +390,7 @@ inline void WorkVectorSets(const Assignments& assign, const UserKinetics& m, int
                 {.set = m.EQL_DBLKINT_SET1, .size = m.NBINT, .statement = statements.blockInteger},
                 {.set = m.EQL_DRINT_SET1, .size = m.NINT, .statement = statements.reactionInteger},
                 {.set = m.EQL_DRREAL_SET1, .size = m.NREL, .statement = statements.reactionReal}};
-    for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, EQL_IntSetValue(1, s.size.Integer()), s.statement, pass);
+    for (const auto& s : sets) InitialiseIndexSet(assign, m.model, s.set, Range(1, ValueVectorSize(s.size)), s.statement, pass);
 }
 
 }  // namespace kestrel::kinetics

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/model/protocol.h"
+#include "frame/model/ranges.h"
 
 // The mixer's own members from "NC" on, after its global links.
 #define KESTREL_FEED_MIXER_MEMBERS(ROW) \
@@ -26,6 +27,13 @@ namespace kestrel::mixing {
 using namespace kestrel::expr;
 
 KESTREL_MEMBER_VIEW(Mixer, KESTREL_FEED_MIXER_VIEW);
+
+// "NC", the number of feeds the plain means are taken over, as it stands after the mixer assigned it:
+// a value given in its place must be the number of feeds connected to "IN_F" as well.
+inline void RequireFeedCount(const Mixer& m) {
+    IntegerEquals(m.NC, Size(m.IN_F.ConnectionSet().Contents()),
+                  "the number of feeds connected to IN_F, by which the plain means of the feeds are taken");
+}
 
 // The groups (relative to the group base) and statements of the feed balances, in emission order.
 struct BalanceNames {

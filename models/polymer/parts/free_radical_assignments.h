@@ -140,6 +140,14 @@ struct ActivationParameterStatements {
     int tr;             // the reference temperatures fixed
 };
 
+// "NRAD"(i), the radicals each decomposition of initiator i forms, of the initiators `initiators`: a
+// factor of every initiation rate, none (0) or more.
+template <class Initiators, class Radicals>
+void RequireRadicalCounts(Initiators& initiators, Radicals& radicals) {
+    for (const char* i : expr::Each(initiators))
+        IntegerWithin(radicals(i), 0, kNoUpperBound, "the number of radicals a decomposition of the initiator forms, 0 or more");
+}
+
 // The four rate parameters of a reaction type, the first two at 0, all fixed.
 template <class K0, class AE, class AV, class TR>
 void ActivationParameters(const Assignments& assign, K0& k0, AE& ae, AV& av, TR& tr, const ActivationParameterStatements& n) {
@@ -213,6 +221,7 @@ void SchemeAssignments(const Assignments& assign, S& m, const SchemeUnions<S>& u
     assign(m.RXNSET, WithoutEmptyName((m.*u.codes)()), 51);
     for (const auto& r : kSchemeReactions<S>) assign(m.*r.codes, CodeInScheme(r.code, m.RXNSET), r.n.set);
     for (const char* i : expr::Each(m.INISET)) assign(m.NRAD(i), 2, 66);
+    RequireRadicalCounts(m.INISET, m.NRAD);
     for (const char* i : expr::Each(m.INISET)) assign(m.EFF(i).SPEC(), Fixed, 67);
     for (const char* i : expr::Each(m.INISET)) assign(m.EFF(i), 1, 68);
     // "ID", INIT-DEC

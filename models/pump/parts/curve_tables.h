@@ -46,13 +46,20 @@ inline void CurveCounts(const Assignments& assign, const CurveCountMembers& c, c
     assign(c.NPOINTE, 10, s.efficiencyPoints);
     assign(c.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
     for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTS(k), points, s.pointsPerCurve);
-    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTSE(k), c.NPOINTE.Integer(), s.efficiencyPointsPerCurve);
+    const int efficiencyPoints = IntegerWithin(c.NPOINTE, 0, kNoUpperBound, "the points per efficiency curve, 0 for none");
+    for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTSE(k), efficiencyPoints, s.efficiencyPointsPerCurve);
+    // The curve calls pass each curve's own count beside tables as wide as the most points a curve
+    // holds: a count given in the default's place lies within them.
+    for (int k : expr::Each(c.NCURVES)) {
+        IntegerWithin(c.NPOINTS(k), 0, points, "the points of a performance curve, from 0 to NPOINT, the most a curve holds");
+        IntegerWithin(c.NPOINTSE(k), 0, efficiencyPoints, "the points of an efficiency curve, from 0 to NPOINTE, the most a curve holds");
+    }
 }
 
 // The contents of the tables' index sets from the counts as they stand: curves 1 to "NCT", the
 // performance curves' points 1 to "NPT", the efficiency curves' points 1 to "NPTE", the polynomials
 // 1 to "NCP", their coefficients as the curve gives them, and the default curve's ratios 1 to
-// "NPOINTD" (a count of at least 0).
+// "NPOINTD", each count 0 or more.
 struct CurveRanges {
     EQL_IntSetValue curves;
     EQL_IntSetValue points;
@@ -63,10 +70,10 @@ struct CurveRanges {
 
     template <class Curve>
     static CurveRanges Of(const Curve& m, const EQL_IntSetValue& coefficients) {
-        return {.curves = Range(1, m.NCT.Integer()),
-                .points = Range(1, m.NPT.Integer()),
-                .efficiencyPoints = Range(1, m.NPTE.Integer()),
-                .polynomials = Range(1, m.NCP.Integer()),
+        return {.curves = Range(1, CountWithin(m.NCT, "the number of tabular data curves")),
+                .points = Range(1, CountWithin(m.NPT, "the points per performance curve of the tables")),
+                .efficiencyPoints = Range(1, CountWithin(m.NPTE, "the points per efficiency curve of the tables")),
+                .polynomials = Range(1, CountWithin(m.NCP, "the number of polynomial curves")),
                 .coefficients = coefficients,
                 .ratios = Range(1, IntegerWithin(m.NPOINTD, 0, kNoUpperBound, "the points of the default curve's ratios, 0 for none"))};
     }

@@ -1,14 +1,21 @@
 // Assignment helpers both pipe tees use (teemixer.cpp and teesplitter.cpp), each under the tee's own
-// statements: the property-model sets of the phase set and the reverse-flow values of a feed fixed in
-// forward mode.
+// statements: the number of streams at the junction within its range, the property-model sets of the
+// phase set and the reverse-flow values of a feed fixed in forward mode.
 #pragma once
 
 #include "frame/frame.h"
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/protocol.h"
+#include "frame/model/ranges.h"
 #include "models/tee/parts/tee_options.h"
 
 namespace kestrel::tee {
+
+// "NS", the number of streams at the junction, as it stands after the tee assigned it: EPS / NS is
+// the floor of each stream's flow into the junction, so it is 1 or more.
+inline void RequireStreamCount(const EQL_INTEGERPARAMETER& streams) {
+    IntegerWithin(streams, 1, kNoUpperBound, "the number of streams at the junction, which divides EPS into each stream's flow floor");
+}
 
 // The statements of the property models' sets: the product's four, then the leg feed's.
 struct PropertyModelSetStatements {

@@ -1,8 +1,8 @@
 // Number properties of the column family that the models can mean only within a range: a stage's
 // number within its column, the number of stages, the pumparound's stage numbers, the stream's number
-// of components. A value outside the range is refused with one line naming the property and the value,
-// by the assignments and again by both equation passes. The hydraulics option takes any value from 0
-// up: the equations give every value above 7 the rating routine's volume.
+// of components, which is that of its list. A value outside the range is refused with one line naming
+// the property and the value, by the assignments and again by both equation passes. The hydraulics
+// option takes any value from 0 up: the equations give every value above 7 the rating routine's volume.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,8 +67,10 @@ TEST(ColumnRanges, ANumberOutsideWhatTheModelCanMeanIsRefusedNamingThePropertyAn
         {"PUMPAROUND", "SOURCESTAGE", "-1", {}, true},
         {"PUMPAROUND", "DESTVAP", "0", {}, true},
         {"PUMPAROUND", "DESTLIQ", "-2", {}, true},
-        // A number of components.
-        {"MATERIALSTREAMQEV", "NCOMP", "0", {}, false},
+        // The number of components of the stream's list (A and B), no other.
+        {"MATERIALSTREAMQEV", "NCOMP", "2", {}, false},
+        {"MATERIALSTREAMQEV", "NCOMP", "0", {}, true},
+        {"MATERIALSTREAMQEV", "NCOMP", "3", {}, true},
         {"MATERIALSTREAMQEV", "NCOMP", "-1", {}, true},
         {"MATERIALSTREAMQEV", "NCOMP", "-5", {}, true},
         // The side stripper: a bottom position and a stage above it.
@@ -94,7 +96,8 @@ TEST(ColumnRanges, TheLineSaysWhichBoundTheValuePassesAndWhatTheNumberMeans) {
     EXPECT_EQ(Refusal("STAGE", {{"STAGENUMBER", "4"}}),
               "'B1.STAGENUMBER' is 4, above 3: a stage's number lies within its column, 1 to NSTAGE");
     EXPECT_EQ(Refusal("STAGEZUK", {{"NSTAGE", "0"}}), "'B1.NSTAGE' is 0, below 1: a column has at least 1 stage (NSTAGE)");
-    EXPECT_EQ(Refusal("MATERIALSTREAMQEV", {{"NCOMP", "-5"}}), "'B1.NCOMP' is -5, below 0: a number of components is at least 0");
+    EXPECT_EQ(Refusal("MATERIALSTREAMQEV", {{"NCOMP", "-5"}}),
+              "'B1.NCOMP' is -5, not 2: the number of components of the stream's component list");
 }
 
 TEST(ColumnRanges, TheEquationPassesRefuseAValueGivenAfterTheAssignments) {

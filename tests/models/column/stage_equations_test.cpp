@@ -778,7 +778,7 @@ TEST(StageEquations, TheMurphreeFeedOfEachFlash) {
             EXPECT_NEAR(b->ResidualOf(p.weighted ? f.weighted : f.mean), p.residual, 1e-12) << f.label << ", " << p.label;
         }
         // One feed on the stage: its vapour's composition, 0.4 - 0.6.
-        auto b = Stage({.fon = {"F1"}}, With(With(base, f.values), {{"ONS", "{F1}"}, {f.z, "0.4"}, {"HL", "2"}}));
+        auto b = Stage({.fon = {"F1"}}, With(With(base, f.values), {{"ONS", "{F1}"}, {"NONS", "1"}, {f.z, "0.4"}, {"HL", "2"}}));
         EXPECT_NEAR(b->ResidualOf(f.oneFeed), -0.2, 1e-12) << f.label << ", one feed";
     }
 }

@@ -336,7 +336,7 @@ TEST(ZieglerNattaKinetics, EachByproductIsMadeAtTheWholePoisoningRate) {
     EXPECT_EQ(b->Equations().FindAll("EQL_Eqn67").size(), 2u);
 }
 
-TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteBelowOne) {
+TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteForACountOfZero) {
     {
         // Five polymer attributes and three of the catalyst, not "CISFLOW".
         auto b = Kinetics({});
@@ -347,12 +347,23 @@ TEST(ZieglerNattaKinetics, AScaleIsKeptOnlyForASelectedAttributeAndNoSiteBelowOn
         EXPECT_FALSE(b->Exists("POLSCALES(CISFLOW)"));
     }
     {
-        // Alone (the structure would refuse the count first), a count below 1 makes no site.
+        // Alone (the structure would refuse a negative count first), a count of 0 makes no site.
+        kt::Built b("ZIEGLERNATTA4", {"A", "B"}, {}, kt::Built::StandIns::Every);
+        b.fs.SetComponentListOption("Default", "SITES", EQL_StrSetValue("0\""));
+        b.Run();
+        EXPECT_EQ(kt::Property(b, "NSITES").v().Integer(), 0);
+        EXPECT_EQ(kt::Property(b, "SITES").v().ToText(), "{}");
+    }
+    {
+        // And a count below 0 is refused, naming it.
         kt::Built b("ZIEGLERNATTA4", {"A", "B"}, {}, kt::Built::StandIns::Every);
         b.fs.SetComponentListOption("Default", "SITES", EQL_StrSetValue("-1\""));
-        b.Run();
-        EXPECT_EQ(kt::Property(b, "NSITES").v().Integer(), -1);
-        EXPECT_EQ(kt::Property(b, "SITES").v().ToText(), "{}");
+        try {
+            b.Run();
+            ADD_FAILURE() << "a negative number of sites was taken";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), "'B1.NSITES' is -1, below 0: the number of catalyst site types, 0 for none");
+        }
     }
 }
 

@@ -29,6 +29,10 @@ namespace eqx {
 // parenthesis, quote, comma or dot, no control character and no space at either end, and is not
 // empty. A host error naming `what` ("component", "stream") and the name otherwise.
 EQX_API void RequireAddressableName(const char* name, const char* what);
+// Object and structure names are members of property paths ("B1.NR", "ZN1.NMON"), which drop every
+// space and read a leading '$' as a time derivative: such a name keeps the rules of a key and holds
+// no space or tab anywhere and no '$' first. A host error naming `what` and the name otherwise.
+EQX_API void RequireMemberName(const char* name, const char* what);
 // A number as text for such a message, made in place.
 class EQX_API NumberText {
 public:
