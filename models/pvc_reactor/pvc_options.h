@@ -1,8 +1,15 @@
-// The options of the suspension PVC reactor, read once into enumerations: its assignments' last
-// statements and its walk (pvc_walk.h) branch on this reading. "REACTORSIZE" is read through ReactorSize, which
-// refuses a size the standard-size table lacks.
+// The options of the suspension PVC reactor, read once into enumerations, flags and the initiators'
+// types: its assignments' last statements and its walk (pvc_walk.h) branch on this reading. An option
+// tested against one text of an open list ("Custom" among the sizes of "REACTORSIZESET") is read
+// through Holds, here alone. "REACTORSIZE" is read through ReactorSize, which refuses a size the
+// standard-size table lacks.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/expr/sets.h"
 #include "frame/model/option_choice.h"
 #include "frame/model/ranges.h"
 #include "models/common/yes_no.h"
@@ -74,17 +81,32 @@ struct PvcOptions {
     bool baffles;          // "BAFFLES" is "Yes"
     bool dynamicJacket;    // "JACKETMODEL" is "Dynamic"
     KineticsMethod kinetics;
-    bool distribution;                                              // the flowsheet's "DISTRIBUTION" is "On"
-    bool gpc;                                                       // the flowsheet's "GPC" is "On"
-    const char* reactorSize;                                        // "REACTORSIZE", an element of "REACTORSIZESET"
-    EQL_ARRAY_S<EQL_VALIDSTRING, EQL_VALIDSTRING>* initiatorTypes;  // "INITYPE", one per initiator
+    bool distribution;        // the flowsheet's "DISTRIBUTION" is "On"
+    bool gpc;                 // the flowsheet's "GPC" is "On"
+    const char* reactorSize;  // "REACTORSIZE", an element of "REACTORSIZESET"
+    // "INITYPE" of each initiator of "INISET": "Custom" (its data are the user's) or the database
+    // initiator whose data it takes.
+    struct Initiator {
+        std::string name;
+        std::string type;
+        bool custom;
+    };
+    std::vector<Initiator> initiators;
 
-    // Whether the initiator `i` of "INISET" is of the type "Custom" (its data are the user's).
-    bool CustomInitiator(const char* i) const { return Holds((*initiatorTypes)(i), "Custom"); }
+    // Whether the initiator `i` of "INISET" is of the type "Custom".
+    bool CustomInitiator(const char* i) const { return InitiatorOf(i).custom; }
     // The database initiator whose data the initiator `i` of "INISET" takes.
-    const char* InitiatorType(const char* i) const { return (*initiatorTypes)(i).String(); }
+    const char* InitiatorType(const char* i) const { return InitiatorOf(i).type.c_str(); }
+    const Initiator& InitiatorOf(const char* i) const {
+        for (const Initiator& initiator : initiators)
+            if (initiator.name == i) return initiator;
+        eqx::Raise({"the initiator \"", i, "\" is not in 'INISET' as the reactor's options were read"});
+    }
 
     static PvcOptions Of(EQL_PVC& m) {
+        std::vector<Initiator> initiators;
+        for (const char* i : expr::Each(m.INISET))
+            initiators.push_back({.name = i, .type = m.INITYPE(i).String(), .custom = Holds(m.INITYPE(i), "Custom")});
         return {.correlationProperties = Holds(m.PROPMETHOD, "Correlation"),
                 .customVessel = Holds(m.REACTORSIZE, "Custom"),
                 .levelFromGeometry = ChooseYesNo(m.LEVEL_CALC) == YesNo::Yes,
@@ -106,7 +128,7 @@ struct PvcOptions {
                 .distribution = ChooseOnOff(*m.DISTRIBUTION) == OnOff::On,
                 .gpc = ChooseOnOff(*m.GPC) == OnOff::On,
                 .reactorSize = ReactorSize(m),
-                .initiatorTypes = &m.INITYPE};
+                .initiators = std::move(initiators)};
     }
 };
 

@@ -101,7 +101,7 @@ void Choices(const kestrel::Assignments& assign, R& m, const PvcOptions& o) {
         // An initiator's decomposition constants while the polymer phase decomposes it.
         if (!In("ID", p.IDSET.Contents())) return;
         for (const char* i : Each(m.INISET)) {
-            if (kestrel::pvc::Holds(m.INITYPE(i), "Custom")) {
+            if (o.CustomInitiator(i)) {
                 assign(p.K0_ID("ID", i).SPEC(), Fixed, 431);
                 assign(p.AE_ID("ID", i).SPEC(), Fixed, 432);
             } else {

@@ -211,17 +211,18 @@ struct MixerOptions {
 // A mixture reads both feeds' arrays at the mixer's own elements. A feed port holds the elements of
 // its own sets only, which its switches decide: one that lacks the element a mixture needs is
 // refused, naming the feed, the array and the element.
-void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, const char* element) {
+void RequireFeedElement(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index,
+                        const char* element) {
     if (In(element, index.Contents())) return;
     eqx::Raise({"'", m.Path(), "': the mixture \"", mixture, "\" of both feeds reads ", array, " at \"", element, "\" of the feed \"",
                 feed.Name(), "\", which does not hold \"", element, "\" in its ", index.Name(),
                 "; a feed's attribute sets follow its own polymer and catalyst switches"});
 }
-void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, int element) {
+void RequireFeedElement(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const char* array, EQL_Set& index, int element) {
     if (In(element, index.Contents())) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", element);
-    Holds(m, feed, mixture, array, index, text);
+    RequireFeedElement(m, feed, mixture, array, index, text);
 }
 
 // One mixture equation: the inlet value weighted with the mixer's flow of component k equals the two
@@ -229,8 +230,8 @@ void Holds(Mixer& m, EQL_MATERIALPORTRPREV& feed, const char* mixture, const cha
 // `of(feed)` is the feed's value; both sides vanish when no feed carries k.
 template <class Of>
 void Mixture(Walk& w, Mixer& m, const char* name, const char* k, EQL_VarParam& inlet, Of&& of) {
-    Holds(m, m.IN_F, name, "Z", *m.IN_F.ComponentList(), k);
-    Holds(m, m.IN_LEG, name, "Z", *m.IN_LEG.ComponentList(), k);
+    RequireFeedElement(m, m.IN_F, name, "Z", *m.IN_F.ComponentList(), k);
+    RequireFeedElement(m, m.IN_LEG, name, "Z", *m.IN_LEG.ComponentList(), k);
     auto& feed = of(m.IN_F);
     auto& leg = of(m.IN_LEG);
     w.Equation(name, (inlet * m.F_IN) * m.Z_IN(k), (feed * m.IN_F.F) * m.IN_F.Z(k) + (leg * m.IN_LEG.F) * m.IN_LEG.Z(k));
@@ -254,15 +255,15 @@ void InletCatalyst(Walk& w, Mixer& m, const MixerOptions& o, const CatalystChain
             for (const char* c : Each(m.CATALYST))
                 Mixture(
                     w, m, n.both.sites, c, m.CATSITE_IN(s, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                        Holds(m, f, n.both.sites, "CATSITE", f.SITES, s);
-                        Holds(m, f, n.both.sites, "CATSITE", f.CATSITEATTS, a);
+                        RequireFeedElement(m, f, n.both.sites, "CATSITE", f.SITES, s);
+                        RequireFeedElement(m, f, n.both.sites, "CATSITE", f.CATSITEATTS, a);
                         return f.CATSITE(s, a);
                     });
     for (const char* a : Each(m.CATATTS))
         for (const char* c : Each(m.CATALYST))
             Mixture(
                 w, m, n.both.scalars, c, m.CATSCALAR_IN(a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                    Holds(m, f, n.both.scalars, "CATSCALAR", f.CATATTS, a);
+                    RequireFeedElement(m, f, n.both.scalars, "CATSCALAR", f.CATATTS, a);
                     return f.CATSCALAR(a);
                 });
 }
@@ -279,7 +280,7 @@ void InletPolymer(Walk& w, Mixer& m, const MixerOptions& o) {
         for (const char* p : Each(m.POLYMER))
             Mixture(
                 w, m, "EQL_Eqn187", p, m.POLSCALAR_IN(a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                    Holds(m, f, "EQL_Eqn187", "POLSCALAR", f.ATTS, a);
+                    RequireFeedElement(m, f, "EQL_Eqn187", "POLSCALAR", f.ATTS, a);
                     return f.POLSCALAR(a);
                 });
     for (const char* a : Each(m.SEGATTS))
@@ -287,8 +288,8 @@ void InletPolymer(Walk& w, Mixer& m, const MixerOptions& o) {
             for (const char* p : Each(m.POLYMER))
                 Mixture(
                     w, m, "EQL_Eqn188", p, m.POLSEG_IN(g, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                        Holds(m, f, "EQL_Eqn188", "POLSEG", f.SEGMENTS, g);
-                        Holds(m, f, "EQL_Eqn188", "POLSEG", f.SEGATTS, a);
+                        RequireFeedElement(m, f, "EQL_Eqn188", "POLSEG", f.SEGMENTS, g);
+                        RequireFeedElement(m, f, "EQL_Eqn188", "POLSEG", f.SEGATTS, a);
                         return f.POLSEG(g, a);
                     });
 }
@@ -305,8 +306,8 @@ void InletSitePolymer(Walk& w, Mixer& m, const MixerOptions& o) {
             for (const char* p : Each(m.POLYMER))
                 Mixture(
                     w, m, "EQL_Eqn199", p, m.POLSITE_IN(s, a), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                        Holds(m, f, "EQL_Eqn199", "POLSITE", f.SITES, s);
-                        Holds(m, f, "EQL_Eqn199", "POLSITE", f.SITEATTS, a);
+                        RequireFeedElement(m, f, "EQL_Eqn199", "POLSITE", f.SITES, s);
+                        RequireFeedElement(m, f, "EQL_Eqn199", "POLSITE", f.SITEATTS, a);
                         return f.POLSITE(s, a);
                     });
         for (const char* b : Each(m.SITESEGATTS))
@@ -314,9 +315,9 @@ void InletSitePolymer(Walk& w, Mixer& m, const MixerOptions& o) {
                 for (const char* p : Each(m.POLYMER))
                     Mixture(
                         w, m, "EQL_Eqn200", p, m.POLSITESEG_IN(g, s, b), [&](EQL_MATERIALPORTRPREV & f) -> auto& {
-                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SEGMENTS, g);
-                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SITES, s);
-                            Holds(m, f, "EQL_Eqn200", "POLSITESEG", f.SITESEGATTS, b);
+                            RequireFeedElement(m, f, "EQL_Eqn200", "POLSITESEG", f.SEGMENTS, g);
+                            RequireFeedElement(m, f, "EQL_Eqn200", "POLSITESEG", f.SITES, s);
+                            RequireFeedElement(m, f, "EQL_Eqn200", "POLSITESEG", f.SITESEGATTS, b);
                             return f.POLSITESEG(g, s, b);
                         });
     }
@@ -338,8 +339,8 @@ void Distribution(Walk& w, Mixer& m, const MixerOptions& o) {
     for (int r : Each(m.RSET))
         for (const char* p : Each(m.POLYMER)) {
             for (EQL_MATERIALPORTRPREV* f : {&m.IN_F, &m.IN_LEG}) {
-                Holds(m, *f, "EQL_Eqn182", "W", f->RSET, r);
-                Holds(m, *f, "EQL_Eqn182", "Z", *f->ComponentList(), p);
+                RequireFeedElement(m, *f, "EQL_Eqn182", "W", f->RSET, r);
+                RequireFeedElement(m, *f, "EQL_Eqn182", "Z", *f->ComponentList(), p);
             }
             w.Equation("EQL_Eqn182", 1000 * ((m.F_IN * m.Z_IN(p)) * m.W(r)),
                        1000 * ((m.IN_F.F * m.IN_F.Z(p)) * m.IN_F.W(r) + (m.IN_LEG.F * m.IN_LEG.Z(p)) * m.IN_LEG.W(r)));

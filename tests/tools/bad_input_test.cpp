@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <new>
 #include <ostream>
@@ -225,6 +226,10 @@ const std::string kPvc =
     "--set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
 // The plug-flow polymer kinetics holders with their rates from a procedure, which reads neither
 // structure reference.
+// The PVC kinetics holder over one initiator, one monomer and its polymer.
+const std::string kPvcInitiator =
+    "PVC_FREERADICAL --components INI,VCM,PVC --set 'INISET={INI}' --set 'MONSET={VCM}' --set 'POLYMER={PVC}' "
+    "--set 'POLYATTSEL={ZMOM,SFLOW}' --set 'SEGMENTS={SEGVCM}' --set 'SEGATTS={SFLOW}' --set 'SEGMON(VCM)=SEGVCM' --set 'ATTS={ZMOM}'";
 const std::string kPlugByProcedure = "POLPLUG --set POLMETHOD=Procedure --set 'ATTS={ZMOM}'";
 const std::string kPlugPdeByProcedure = "POLPLUGPDE --set POLMETHOD=Procedure --set 'SITES={1}' --set 'SITEATTS={SZMOM}'";
 
@@ -235,9 +240,42 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         std::string args;
         std::string message;
     } cases[] = {
-        // The points of the performance curves, a count.
+        // The points of the performance curves, a count; each curve's own, which the curve calls pass
+        // beside tables NPOINT (NPOINTE) points wide; the counts of the polynomials and their coefficients.
         {"PUMPPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
         {"COMPRPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve"},
+        {"PUMPPERFCURVE --set 'NPOINTS(1)=50'",
+         "NPOINTS(1)=50: 'B1.NPOINTS(1)' is 50, above 10: the points of a performance curve, from 0 to NPOINT"},
+        {"PUMPPERFCURVE --set 'NPOINTS(1)=-1'", "'B1.NPOINTS(1)' is -1, below 0: the points of a performance curve"},
+        {"COMPRPERFCURVE --set NPOINTE=4 --set 'NPOINTSE(1)=5'",
+         "'B1.NPOINTSE(1)' is 5, above 4: the points of an efficiency curve, from 0 to NPOINTE"},
+        {"PUMPPERFCURVE --set CURVEFORMAT=Polynomials --set NCP=-1", "NCP=-1: 'B1.NCP' is -1, below 0: the number of polynomial curves"},
+        {"PUMPPERFCURVE --set NCP=-1", "'B1.NCP' is -1, below 0: the number of polynomial curves"},
+        {"COMPRPERFCURVE --set NCOEFS=-1", "NCOEFS=-1: 'B1.NCOEFS' is -1, below 0: the number of coefficients of a curve polynomial"},
+        // Work sizes a user routine is handed.
+        {"STAGE --set NINTW=-1", "NINTW=-1: 'B1.NINTW' is -1, below 0: the size of the user kinetics routine's integer work vector"},
+        {"ZVENNA_COOLANT1 --set NIWORKQ=-1", "'B1.NIWORKQ' is -1, below 0: the length of the user routine's integer work vector"},
+        {"STAGEZUK --set NREALB=-1", "'B1.NREALB' is -1, below 0: the size of a work vector of the user kinetics routines"},
+        // Counts that must agree with the list they count.
+        {"INLETMIXER --set NC=7", "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F"},
+        {"REACTORBASE --connect IN_F=S1,S2 --set NC=1", "'B1.NC' is 1, not 2: the number of feeds connected to IN_F"},
+        {"STAGE --set NONS=1", "NONS=1: 'B1.NONS' is 1, not 0: the number of feeds on the stage (ONS)"},
+        {"MATERIALSTREAMQEV --set NCOMP=7", "NCOMP=7: 'B1.NCOMP' is 7, not 2: the number of components of the stream's component list"},
+        {kPvc + " --set NSEGS=2", "'B1.NSEGS' is 2, not 3: the number of segments (SEGMENTS)"},
+        {"LHHW --set NR=1 --set NTERM=2 --set 'NTERMS(1)=3'", "'B1.NTERMS(1)' is 3, above 2: the terms of a reaction, from 0 to NTERM"},
+        // A count that divides, and one that multiplies a rate.
+        {"TEEMIXER --set NS=0", "NS=0: 'B1.NS' is 0, below 1: the number of streams at the junction, which divides EPS"},
+        {kPvcInitiator + " --set 'NRAD(INI)=-1'",
+         "'B1.NRAD(INI)' is -1, below 0: the number of radicals a decomposition of the initiator forms"},
+        // Counts read only under an option, refused whether or not it is in force.
+        {"TEESPLITTER --set NPTSMWD=-1", "NPTSMWD=-1: 'NPTSMWD' is -1, below 0: the number of sampling points"},
+        {kPvc + " --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
+        {"ZIEGLERNATTA4 --set NSITES=-1", "NSITES=-1: 'B1.NSITES' is -1, below 0: the number of catalyst site types"},
+        // A structure's counts above what a set holds, named as NMON and NINI are.
+        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENZN=Z1 --set Z1.NSITES=16777217",
+         "'Z1.NSITES' is 16777217, above 16777216, the most elements a set of the host holds: the number of catalyst site types"},
+        {"FREERADICAL2 --structure FR1=FRGLOBAL2 --set FR=FR1 --set FR1.NGEL=16777217",
+         "'FR1.NGEL' is 16777217, above 16777216, the most elements a set of the host holds: the number of gel effect correlations"},
         // A real parameter outside the bounds of its type, below and above.
         {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
         {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
@@ -249,6 +287,9 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
         {"POWERLAW --structure 'S,1=FRGLOBAL'", "structure name \"S,1\" holds ','"},
         {"POWERLAW --structure \"S'1=FRGLOBAL\"", "structure name \"S'1\" holds '''"},
         {"POWERLAW --structure 'S\"1=FRGLOBAL'", "structure name \"S\"1\" holds '\"'"},
+        {"POWERLAW --structure 'S X=FRGLOBAL'",
+         "--structure S X=FRGLOBAL: structure name \"S X\" holds a space, which a property path drops"},
+        {"POWERLAW --structure '$S=FRGLOBAL'", "structure name \"$S\" begins with '$', which a property path reads as a time derivative"},
         // A reference that names no structure of its type, whichever method the holder uses.
         {kPlugByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
         {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENFR=Z1", "global structure 'Z1' is not of the type 'B1.OPENFR' refers to"},
@@ -291,15 +332,23 @@ TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRef
     for (const auto& c : cases) ExpectRefused(c.args, c.message);
 }
 
-// The values next to those refused above that the models take: the least of each count, a stage code
-// or number of which the model knows no bound, a dummy no equation reads, a flow scheme in another
-// case, and a scheme no law in force reads.
+// The values next to those refused above that the models take: the least of each count and the most
+// of a curve's own, a count that agrees with its list, a stage code or number of which the model knows
+// no bound, a dummy no equation reads, a flow scheme in another case, and a scheme no law in force
+// reads.
 TEST(InspectorBadInput, TheValuesBesideThoseRefusedBuild) {
     const struct {
         std::string args;
         std::string shows;
     } cases[] = {
         {"PUMPPERFCURVE --set NPOINT=0", "NPOINT = 0 "},
+        {"PUMPPERFCURVE --set 'NPOINTS(1)=10' --set 'NPOINTSE(1)=0'", "NPOINTS(1) = 10 "},
+        {"COMPRPERFCURVE --set NCOEFS=0 --set CURVEFORMAT=Polynomials", "NCOEFS = 0 "},
+        {"INLETMIXER --connect IN_F=S1,S2 --set NC=2", "NC = 2 "},
+        {"TEEMIXER --set NS=1", "NS = 1 "},
+        {"STAGE --set NINTW=0 --set NREALW=0", "NINTW = 0 "},
+        {"TEESPLITTER --set NPTSMWD=0", "NPTSMWD = 0 "},
+        {kPvcInitiator + " --set 'NRAD(INI)=0'", "NRAD(INI) = 0 "},
         {"COMPRPERFCURVE --set NPOINT=0", "NPOINT = 0 "},
         {"STAGE --set STAGETYPE=99", "STAGETYPE = 99 "},
         {"STRIPPER --set OVHDRETURNSTAGE=99 --set LIQRETURNSTAGE=0", "OVHDRETURNSTAGE = 99 "},
@@ -400,6 +449,30 @@ TEST(InspectorBadInput, AReportWhoseStreamFailsIsAnErrorAndNoText) {
         throw std::bad_alloc();
     };
     EXPECT_THROW(inspect::WholeReport(runsOut, failure), inspect::OutOfMemory);
+}
+
+// Output the device does not take (a full disk) is an error of one line and status 2, for each kind
+// of output: the usage, the list of types and the reports.
+TEST(InspectorBadInput, OutputThatCannotBeWrittenEndsInOneErrorLineAndStatusTwo) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--help", "kestrel-inspect: cannot write the usage\n"},
+        {"--list", "kestrel-inspect: cannot write the list of types\n"},
+        {"", "kestrel-inspect: cannot write the report\n"},
+        {"INLETMIXER --json", "kestrel-inspect: cannot write the report\n"},
+    };
+    const std::string errFile = kt::OwnFile("inspect_full_device.err");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string command = std::string(KESTREL_INSPECT_PATH) + " " + c.args + " >/dev/full 2>" + errFile;
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 2);
+        std::ifstream err(errFile, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()), c.message);
+    }
 }
 
 TEST(InspectorBadInput, ValidTextOfAnyScriptGoesIntoTheJsonReportAsIt) {

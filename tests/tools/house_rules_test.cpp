@@ -13,7 +13,9 @@
 //   - a name field given as nullptr (`.entropy = nullptr`);
 //   - an option's text compared outside the options' own reading: a valid text of an option type
 //     (tools/source_scan.h) as an operand of == or != or as an argument of a call whose name holds
-//     "Compare", "cmp" or "Choose"; an option is read through its type's table (kestrel::Choose).
+//     "Compare", "cmp", "Choose" or "Holds"; an option is read through its type's table
+//     (kestrel::Choose), or, in the options' own reading (the body of a function named Of), tested
+//     against one text of an open list through Holds.
 // Comments and the contents of string literals are not code to these rules.
 #include <gtest/gtest.h>
 
@@ -254,10 +256,33 @@ void BracedLists(const std::string& c, std::vector<Finding>& found) {
 
 // ---- option texts compared ----
 
+// The bodies (first and last brace) of the functions named Of: a model's reading of its options.
+std::vector<std::pair<std::size_t, std::size_t>> OptionReadings(const std::string& c) {
+    std::vector<std::pair<std::size_t, std::size_t>> bodies;
+    static const std::regex of(R"re(\bOf\s*\()re");
+    for (std::sregex_iterator m(c.begin(), c.end(), of), e; m != e; ++m) {
+        const std::size_t open = static_cast<std::size_t>(m->position()) + static_cast<std::size_t>(m->length()) - 1;
+        const std::size_t close = Matching(c, open);
+        if (close == std::string::npos) continue;
+        std::size_t body = close + 1;
+        while (body < c.size() && (std::isspace(static_cast<unsigned char>(c[body])) || IsWord(c[body]))) ++body;  // const, noexcept
+        if (body >= c.size() || c[body] != '{') continue;
+        const std::size_t end = Matching(c, body);
+        if (end != std::string::npos) bodies.emplace_back(body, end);
+    }
+    return bodies;
+}
+
 void OptionTexts(const Source& s, const Options& options, std::vector<Finding>& found) {
-    for (const auto& [open, literal] : s.literals)
-        if (options.texts.count(Lower(literal)) != 0 && Compared(s.code, open, literal.size(), 0, s.code.size()))
-            found.push_back({LineOf(s.code, open), "option text \"" + literal + "\" compared: read the option through its type's table"});
+    const auto readings = OptionReadings(s.code);
+    for (const auto& [open, literal] : s.literals) {
+        if (options.texts.count(Lower(literal)) == 0 || !Compared(s.code, open, literal.size(), 0, s.code.size())) continue;
+        // Within the options' own reading, an option of an open list is tested against one text by Holds.
+        const bool reading =
+            std::any_of(readings.begin(), readings.end(), [open](const auto& r) { return open > r.first && open < r.second; });
+        if (reading && CalleeOf(s.code, open, 0) == "holds") continue;
+        found.push_back({LineOf(s.code, open), "option text \"" + literal + "\" compared: read the option through its type's table"});
+    }
 }
 
 std::vector<Finding> Findings(const std::string& text, const Options& options) {
@@ -277,6 +302,8 @@ TEST(HouseRules, EveryModelSourceKeepsTheHouseRules) {
     const auto sources = ModelSources(root);
     const Options options = OptionsOf(root, sources);
     ASSERT_GT(options.texts.count("vapor-liquid"), 0U) << "the option texts were not read";
+    for (const char* text : {"custom", "instantaneous"})  // through a set the valid list takes, and given in it
+        ASSERT_GT(options.texts.count(text), 0U) << text << ": the valid lists the assignments give were not read";
     std::string report;
     for (const auto& path : sources)
         for (const auto& f : Findings(Read(path), options))
@@ -346,6 +373,15 @@ TEST(HouseRules, TheScanFindsEachShapeAndLeavesTheHouseForms) {
         {"option texts compared",
          "bool F(M& m) {\n  if (m.X.String() == \"Vapor-Liquid\") return true;\n  return CompareCI(m.Y, \"Yes\") == 0;\n}\n",
          {2, 3}},
+        {"option texts held outside the options' reading, and compared within it",
+         "void A(const Assignments& assign, M& m) {\n  if (kestrel::pvc::Holds(m.INITYPE(i), \"Yes\")) assign(m.K, 1, 4);\n}\n"
+         "struct O {\n  bool custom;\n  static O Of(M& m) {\n    return {.custom = Holds(m.X, \"Yes\"), .b = ZQValue::CompareCI(m.Y, "
+         "\"Yes\") == 0};\n  }\n};\n",
+         {2, 7}},
+        {"option texts held in the options' reading",
+         "struct O {\n  bool a;\n  static O Of(M& m) {\n    std::vector<I> is;\n    for (const char* i : Each(m.S)) is.push_back({.c = "
+         "Holds(m.T(i), \"Yes\")});\n    return {.a = Holds(m.X, \"Vapor-Liquid\")};\n  }\n};\n",
+         {}},
         {"option texts assigned, tabled and in comments",
          "void A(const Assignments& assign, M& m) {\n  assign(m.POLYMERPROP, \"Yes\", 15);  // == \"Yes\"\n}\nconstexpr OptionText<Y> "
          "kTexts[] = {{\"Yes\", "

@@ -145,9 +145,34 @@ inline Options OptionsOf(const fs::path& root, const std::vector<fs::path>& sour
     const std::regex member(R"re(ROW\(\s*(\w+)\s*,\s*(\w+)\s*,\s*([\w:]+)\s*(?:,\s*([\w:]+))?)re");
     const std::set<std::string> shaped = {"ARRAY",        "RANGED",        "NAMED",          "PORT_ARRAY",
                                           "MAPPED_ARRAY", "MAPPED_RANGED", "VIRTUAL_RANGED", "RANGED2"};
+    // An option whose valid list the assignments give it, as a set literal in its VALID() assignment
+    // or in the assignment of the set whose contents it takes (the open lists of the PVC reactor).
+    const std::regex setLiteral(R"re(EQL_StrSetValue\(((?:\s*"(?:[^"\\]|\\.)*")+)\s*\))re");
+    const std::regex validList(R"re(\.VALID\(\)\s*,\s*(?:EQL_StrSetValue\(|m\.(\w+)\.Contents\(\)))re");
+    const std::regex setAssigned(R"re(assign\(\s*m\.(\w+)\s*,\s*EQL_StrSetValue\()re");
+    const auto literalTexts = [&](const std::string& text, std::size_t at) {
+        std::smatch m;
+        const std::string rest = text.substr(at);
+        if (!std::regex_search(rest, m, setLiteral) || m.position() != 0) return;
+        const std::regex part(R"re("((?:[^"\\]|\\.)*)")re");
+        std::string joined;
+        const std::string parts = m[1];
+        for (std::sregex_iterator p(parts.begin(), parts.end(), part), e; p != e; ++p) joined += (*p)[1];
+        AddTexts(joined, o.texts);
+    };
     std::vector<std::pair<std::string, std::string>> rows;  // name, type
     for (const auto& path : sources) {
         const std::string text = Read(path);
+        std::set<std::string> validSets;
+        for (std::sregex_iterator m(text.begin(), text.end(), validList), e; m != e; ++m) {
+            if ((*m)[1].matched)
+                validSets.insert((*m)[1]);
+            else
+                literalTexts(text, static_cast<std::size_t>(m->position() + m->length()) - std::string("EQL_StrSetValue(").size());
+        }
+        for (std::sregex_iterator m(text.begin(), text.end(), setAssigned), e; m != e; ++m)
+            if (validSets.count((*m)[1]) != 0)
+                literalTexts(text, static_cast<std::size_t>(m->position() + m->length()) - std::string("EQL_StrSetValue(").size());
         for (std::sregex_iterator m(text.begin(), text.end(), optionType), e; m != e; ++m)
             types.insert((*m)[1].matched ? (*m)[1] : (*m)[2]);
         for (std::sregex_iterator m(text.begin(), text.end(), valid), e; m != e; ++m)
@@ -175,8 +200,8 @@ inline std::vector<fs::path> ModelSources(const fs::path& root) {
 }
 
 // Whether the string literal whose opening quote is at `open` (its text `length` long) is compared:
-// an operand of == or != or an argument of a call whose name holds "Compare", "cmp" or "Choose",
-// within `from` to `to`.
+// an operand of == or != or an argument of a call whose name holds "Compare", "cmp", "Choose" or
+// "Holds", within `from` to `to`.
 inline bool Compared(const std::string& c, std::size_t open, std::size_t length, std::size_t from, std::size_t to) {
     std::size_t before = open, after = open + length + 2;
     while (before > from && std::isspace(static_cast<unsigned char>(c[before - 1]))) --before;
@@ -186,7 +211,7 @@ inline bool Compared(const std::string& c, std::size_t open, std::size_t length,
         return true;
     const std::string callee = CalleeOf(c, open, from);
     return callee.find("compare") != std::string::npos || callee.find("cmp") != std::string::npos ||
-           callee.find("choose") != std::string::npos;
+           callee.find("choose") != std::string::npos || callee.find("holds") != std::string::npos;
 }
 
 }  // namespace source_scan

@@ -10,8 +10,9 @@
 //     "POLYMERPROP", a yes/no here and a logical there, is left out: the scan does not know which
 //     model a source serves);
 //   - an option text compared: a string literal that is a valid text of an option type (the host's
-//     table, the models' valid lists and OptionText tables), as an operand of == or != or as an
-//     argument of a call whose name holds "Compare", "cmp" or "Choose".
+//     table, the models' valid lists, those their assignments give and OptionText tables), as an
+//     operand of == or != or as an argument of a call whose name holds "Compare", "cmp", "Choose" or
+//     "Holds".
 // An option handed to a routine as its argument (`b.Argument(*m.HLDTYP)`) is the routine's input,
 // not a reading; one handed whole to a fragment (a call whose first argument is the walk `w`) is
 // checked where the fragment reads it, as far as the fragment names it as an option member. Comments, and the contents of string literals, are not code to the first rule. Read the options
