@@ -1,10 +1,9 @@
 // Models whose ports or sub-models list other components than the model: each equation that runs
 // over the components two or three lists share is built at those components alone, in the order of
-// the list the loop starts from, and the model still builds. The lists differ in every way that
-// tells the loops apart: each lacks a component the model holds, one list holds a component the
-// model lacks, and the orders differ, so that a loop over the wrong list, or over one list too few,
-// either reads an element that does not exist or builds its equations at other components or in
-// another order.
+// the list the loop starts from, and the model still builds. The lists differ wherever that tells
+// the loops apart: a list lacks a component the model holds or holds one the model lacks, and the
+// orders differ, so that a loop over the wrong list, or over one list too few, either reads an
+// element that does not exist or builds its equations at other components or in another order.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -976,7 +976,8 @@ TEST(StageHydraulicsEquations, ResidualsAtHandComputedPoints) {
         {"backup fraction at most 1", With(backup, {{"HT_BACKUP", "0.9"}}), {}, "EQL_Eqn199", -1.0},
         {"no outflow from a drum", {{"STAGETYPE", "1"}, {"LIQOUT.F", "2.5"}, {"VAPOUT.FRAC", "1"}}, {}, "EQL_Eqn241", 2.5},
         // The liquid that crosses a rated inner tray: its outflow and draws less what weeps, 3 + 0.5
-        // - 0.25; where as much weeps as flows, the floor 1e-7 (the tolerance here is 1e-9).
+        // - 0.25; where more weeps than flows out (0.2 + 0.1 - 0.5), the floor 1e-7, which the
+        // tolerance here (1e-9) tells from 0.
         {"tray liquid load",
          {{"STAGENUMBER", "2"},
           {"NSTAGE", "5"},
