@@ -97,6 +97,15 @@ KT_CONFIGURATIONS(relief) {
     device("true components, constant entropy", {{"FLASH_CALC", "Constant Entropy"}}, {"A", "B", "C"}, chemistry);
     device("Vapor-Liquid, static inlet, stagnation by HEM, true components",
            {{"INLETSTAGPRESSURE", "No"}, {"STAGCALC", "Ideal HEM (Simpson)"}}, {"A", "B", "C"}, chemistry);
+    // Each flow method that links two liquids of its own (the Diener method with the outlet liquid
+    // made of the two), the Schmidt-Westphal method with a vapour standing for both phases, and each
+    // method that the device hands its choice of true components and chemistry.
+    for (const char* method :
+         {"Diener", "Henry-Fauske Frozen", "Ideal HEM (DIERS)", "Ideal HEM (Simpson)", "Leung-Grolmes", "Schmidt-Westphal"})
+        device(std::string(method) + ", Vapor-Liquid-Liquid", {{"FLOW_CALC", method}, {"VALIDPHASES", "Vapor-Liquid-Liquid"}});
+    device("Schmidt-Westphal, Vapor-Only", {{"FLOW_CALC", "Schmidt-Westphal"}, {"VALIDPHASES", "Vapor-Only"}});
+    for (const char* method : {"Diener", "Henry-Fauske Frozen", "Ideal HEM (Simpson)"})
+        device(std::string(method) + ", true components", {{"FLOW_CALC", method}}, {"A", "B", "C"}, chemistry);
     // The volume fit and the method that holds it: each flash of the triads (and none, on true
     // components too), two liquids on true components, and the polymer attributes.
     for (const char* type : {"PSV_SPECVOLC", "PSV_HEMS"}) {

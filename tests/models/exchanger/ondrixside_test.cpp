@@ -411,6 +411,34 @@ TEST(OndrixSideEquations, ResidualsAtPointsComputedByHand) {
           {"RHOL_IN", "0.01"}},
          "EQL_Eqn242",
          1 - 0.5 * 18 * 3 * (3 + kEps) / (0.01 + kEps)},
+        // From version 20 a vapour: PDROPC = C0 MWV_IN F (|F| + EPS) / (RHOV_IN + EPS) in the side's
+        // flow F (not the feed's IN_F_F), a flashed feed forward and, under reverse flow, F < 0
+        // backwards: the drop keeps the flow's sign.
+        {{{"VALIDPHASES", "Vapor-Only"},
+          {"PRESOPT", "Calculated"},
+          {"BLOCKVERSION", "20"},
+          {"FEEDFLASH", "Yes"},
+          {"PDROPC", "1"},
+          {"C0", "0.5"},
+          {"MWV_IN", "30"},
+          {"F", "3"},
+          {"IN_F_F", "5"},
+          {"RHOV_IN", "2"}},
+         "EQL_Eqn241",
+         1 - 0.5 * 30 * 3 * (3 + kEps) / (2 + kEps)},
+        {{{"VALIDPHASES", "Vapor-Only"},
+          {"PRESOPT", "Calculated"},
+          {"BLOCKVERSION", "20"},
+          {"GLOBALRFLOW", "true"},
+          {"PDRIVEN", "true"},
+          {"PDROPC", "-1"},
+          {"C0", "0.5"},
+          {"MWV_IN", "30"},
+          {"F", "-3"},
+          {"IN_F_F", "-5"},
+          {"RHOV_IN", "2"}},
+         "EQL_Eqn241",
+         -1 + 0.5 * 30 * 3 * (3 + kEps) / (2 + kEps)},
     };
     for (const auto& c : cases) {
         auto b = Side(c.values);

@@ -125,8 +125,10 @@ struct Links {
     const char* links;
 };
 
-// Every link at a point where each member and each variable has a value of its own: each residual is
-// the member's value less the variable's.
+// Every link at a point where each member and each variable has a value of its own, away from the
+// round values the device's variables hold before anything sets them (a step of 0.07 would give
+// the eleventh link's variable 1, the value of LFACTOR and FTVC): each residual is the member's
+// value less the variable's.
 TEST(PsvBaseMethods, EachLinkTiesItsMemberToItsVariable) {
     const Settings three = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}};
     const Settings threeTrue = {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"TRUECOMPS", "Yes"}};
@@ -258,7 +260,7 @@ TEST(PsvBaseMethods, EachLinkTiesItsMemberToItsVariable) {
         std::map<std::string, double> values;
         for (size_t i = 0; i < links.size(); ++i) {
             values[links[i].member] = 100.0 + 1.5 * static_cast<double>(i);
-            values.emplace(links[i].variable, 0.3 + 0.07 * static_cast<double>(i));
+            values.emplace(links[i].variable, 0.3 + 0.0703 * static_cast<double>(i));
         }
         Settings point;
         for (const auto& [path, value] : values) point.emplace_back(path, kt::Num(value));
@@ -289,8 +291,11 @@ TEST(PsvBaseMethods, TheRelationsHoldTheirForms) {
     EXPECT_NEAR(n->ResidualOf("EQL_Eqn446", 0), 2 * 3 - 4 * 5, 1e-12);
     EXPECT_NEAR(n->ResidualOf("EQL_Eqn447", 0), 2 - 4 * (1 - 0.6), 1e-12);
     EXPECT_NEAR(n->ResidualOf("EQL_Eqn448", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
-    auto s = Device(kt::With(trueFlow, {{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"FHEMS(1).S_IN", "5"}}), kChemistry);
+    auto s =
+        Device(kt::With(trueFlow, {{"FLOW_CALC", "Ideal HEM (Simpson)"}, {"FHEMS(1).S_IN", "5"}, {"FHEMS(1).Z(B)", "0.45"}}), kChemistry);
     EXPECT_NEAR(s->ResidualOf("EQL_Eqn428", 0), 5 * 4 - 2 * 3, 1e-12);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn429", 0), 2 - 4 * (1 - 0.6), 1e-12);
+    EXPECT_NEAR(s->ResidualOf("EQL_Eqn430", 1), 2 * 0.25 - 4 * (0.45 - 0.2), 1e-12);
 
     auto d = Device({{"FLOW_CALC", "Diener"},
                      {"VALIDPHASES", "Vapor-Liquid-Liquid"},
