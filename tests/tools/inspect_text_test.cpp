@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "text.h"
 
@@ -42,6 +43,11 @@ TEST(InspectorText, UTF8IsTakenUpToEachBoundOfTheEncodingAndRefusedPastIt) {
          true},  // text between
     };
     for (const auto& c : cases) EXPECT_EQ(inspect::IsUtf8(c.bytes), c.utf8) << inspect::Shown(c.bytes);
+    // A sequence cut short within a longer text is not read past the cut.
+    for (const std::string_view whole : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
+        EXPECT_TRUE(inspect::IsUtf8(whole));
+        for (size_t cut = 1; cut < whole.size(); ++cut) EXPECT_FALSE(inspect::IsUtf8(whole.substr(0, cut))) << cut;
+    }
 }
 
 TEST(InspectorText, AMessageShowsControlBytesAndBytesOfNoUTF8AsHex) {
