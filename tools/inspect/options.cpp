@@ -134,7 +134,8 @@ std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::strin
     constexpr size_t kMaxValuesLine = size_t{1} << 20;
     struct stat info {};
     // A file that cannot be found is told so where it is opened.
-    if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) throw std::runtime_error("cannot read values file " + file + ": it is a directory");
+    if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw std::runtime_error("cannot read values file " + file + ": it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
     std::vector<std::pair<std::string, std::string>> out;
