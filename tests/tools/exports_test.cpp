@@ -32,6 +32,8 @@ struct Image {
     std::string strings{'\0'};
     std::vector<Elf64_Sym> symbols{Elf64_Sym{}};
     Elf64_Shdr sections[3]{};
+    // Where each part is laid out, whatever the headers are changed to say.
+    size_t stringsAt = sizeof(Elf64_Ehdr), symbolsAt = 0, sectionsAt = 0;
 
     explicit Image(const std::vector<Symbol>& exported) {
         for (const Symbol& s : exported) {
@@ -47,9 +49,9 @@ struct Image {
         header.e_ident[EI_DATA] = ELFDATA2LSB;
         header.e_ident[EI_VERSION] = EV_CURRENT;
         header.e_ehsize = sizeof(Elf64_Ehdr);
-        const size_t stringsAt = sizeof(Elf64_Ehdr);
-        const size_t symbolsAt = (stringsAt + strings.size() + 7) / 8 * 8;
-        header.e_shoff = symbolsAt + symbols.size() * sizeof(Elf64_Sym);
+        symbolsAt = (stringsAt + strings.size() + 7) / 8 * 8;
+        sectionsAt = symbolsAt + symbols.size() * sizeof(Elf64_Sym);
+        header.e_shoff = sectionsAt;
         header.e_shentsize = sizeof(Elf64_Shdr);
         header.e_shnum = 3;
         sections[1].sh_type = SHT_DYNSYM;
@@ -63,11 +65,11 @@ struct Image {
     }
 
     std::string Bytes() const {
-        std::string out(header.e_shoff + sizeof sections, '\0');
+        std::string out(sectionsAt + sizeof sections, '\0');
         std::memcpy(out.data(), &header, sizeof header);
-        std::memcpy(out.data() + sections[2].sh_offset, strings.data(), strings.size());
-        std::memcpy(out.data() + sections[1].sh_offset, symbols.data(), symbols.size() * sizeof(Elf64_Sym));
-        std::memcpy(out.data() + header.e_shoff, sections, sizeof sections);
+        std::memcpy(out.data() + stringsAt, strings.data(), strings.size());
+        std::memcpy(out.data() + symbolsAt, symbols.data(), symbols.size() * sizeof(Elf64_Sym));
+        std::memcpy(out.data() + sectionsAt, sections, sizeof sections);
         return out;
     }
 };
