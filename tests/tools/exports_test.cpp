@@ -98,7 +98,7 @@ const std::vector<Symbol> kLibrary = {
     {"STAGEFactory"},                        // twice: once in the list
     {"WEAKFactory", STT_FUNC, STB_WEAK},     // a weak definition is exported too
     {"Factory"},                             // no type before the suffix
-    {"_ZN7kestrel7FactoryE"},                // a mangled name
+    {"_ZTV12STAGEFactory"},                  // a mangled name
     {"kestrel::StageFactory"},               // a demangled one
     {"HIDDENFactory", STT_FUNC, STB_LOCAL},  // not exported
     {"TABLEFactory", STT_OBJECT},            // data
@@ -108,8 +108,8 @@ const std::vector<Symbol> kLibrary = {
 
 TEST(InspectorExports, TheExportedFunctionsAndTheFactoriesAmongThem) {
     const Image image(kLibrary);
-    EXPECT_EQ(Exported(image.Bytes()), (std::vector<std::string>{"Factory", "STAGEFactory", "WEAKFactory", "Zeta", "_ZN7kestrel7FactoryE",
-                                                                 "kestrel::StageFactory"}));
+    EXPECT_EQ(Exported(image.Bytes()),
+              (std::vector<std::string>{"Factory", "STAGEFactory", "WEAKFactory", "Zeta", "_ZTV12STAGEFactory", "kestrel::StageFactory"}));
     EXPECT_EQ(inspect::FactoryTypes(Write(image.Bytes())), (std::vector<std::string>{"STAGE", "WEAK"}));
 }
 
@@ -131,7 +131,7 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
         {"symbols smaller than they are, the last cut short",
          [](Image& i) {
              i.sections[1].sh_entsize = 16;
-             i.sections[1].sh_size = 16 * (i.symbols.size() * sizeof(Elf64_Sym) / 16);
+             i.sections[1].sh_size = 16 * 16 + sizeof(Elf64_Sym) - 1;  // the last of 16 one byte short
          },
          truncated},
         {"a name at the end of the strings", [](Image& i) { i.symbols.back().st_name = static_cast<Elf64_Word>(i.strings.size()); },
@@ -141,6 +141,8 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
         // is not read.
         {"a name at the last byte", [](Image& i) { i.symbols.back().st_name = static_cast<Elf64_Word>(i.strings.size() - 1); }, "(read)"},
         {"symbols of no size", [](Image& i) { i.sections[1].sh_entsize = 0; }, "(read)"},
+        {"no section headers, said to be smaller than one", [](Image& i) { i.header.e_shnum = 0, i.header.e_shentsize = 0; }, truncated},
+        {"no section headers", [](Image& i) { i.header.e_shnum = 0; }, "(read)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
