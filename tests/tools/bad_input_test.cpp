@@ -2,6 +2,8 @@
 // what is wrong, exit status 2 and no report, within seconds.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,43 +64,219 @@ std::string Write(const std::string& name, const std::string& contents) {
     return path;
 }
 
-// The inspector run with `args` refuses them: one line on the error stream holding `message`, exit
-// status 2 and no report, within seconds.
-void ExpectRefused(const std::string& args, const std::string& message) {
-    SCOPED_TRACE(args);
+// A UNIX socket at a file of the test's own, which opens as no file does.
+std::string Socket(const std::string& name) {
+    const std::string path = kt::OwnFile(name);
+    unlink(path.c_str());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    close(fd);  // the file stays
+    return path;
+}
+
+// The most bytes a line of a values file holds, and a line of `bytes` bytes that sets FIN to 7.
+constexpr size_t kMaxLine = size_t{1} << 20;
+std::string LineOf(size_t bytes) { return "FIN =" + std::string(bytes - 7, ' ') + " 7"; }
+
+// The inspector run with `args` refuses them with one error line, exit status 2 and no report, within
+// seconds; the line is returned.
+std::string Refusal(const std::string& args) {
     const Result r = Inspect(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "") << "a report was written";
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_EQ(r.err.rfind("kestrel-inspect: ", 0), 0u) << r.err;
-    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
     EXPECT_TRUE(inspect::IsUtf8(r.err)) << r.err;
     EXPECT_LT(r.seconds, 30.0);
+    return r.err;
 }
 
-TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
+// The refusal is the one line "kestrel-inspect: " and `line`.
+void ExpectRefused(const std::string& args, const std::string& line) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Refusal(args), "kestrel-inspect: " + line + "\n");
+}
+
+// The refusal's one line holds `part`.
+void ExpectRefusedHolding(const std::string& args, const std::string& part) {
+    SCOPED_TRACE(args);
+    const std::string line = Refusal(args);
+    EXPECT_EQ(line.rfind("kestrel-inspect: ", 0), 0u) << line;
+    EXPECT_NE(line.find(part), std::string::npos) << line;
+}
+
+// The suspension PVC reactor over VCM, A and B, with what its equations read (its lists, the
+// attributes and segments of its polymer, vinyl chloride as the first monomer with termination by
+// combination in both phases' kinetics): it builds, and each case adds one value to it. Without its
+// list "Water" it does not build.
+const std::string kPvcWithoutWater =
+    "PVC --components VCM,A,B --component-list Polymer=VCM,A,B --component-list DryPol=VCM,A,B "
+    "--component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB --set 'MONOMER(1)=VCM' "
+    "--set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
+const std::string kPvc = kPvcWithoutWater + " --component-list Water=VCM,A,B";
+// The PVC kinetics holder over one initiator, one monomer and its polymer.
+const std::string kPvcInitiator =
+    "PVC_FREERADICAL --components INI,VCM,PVC --set 'INISET={INI}' --set 'MONSET={VCM}' --set 'POLYMER={PVC}' "
+    "--set 'POLYATTSEL={ZMOM,SFLOW}' --set 'SEGMENTS={SEGVCM}' --set 'SEGATTS={SFLOW}' --set 'SEGMON(VCM)=SEGVCM' --set 'ATTS={ZMOM}'";
+// The plug-flow polymer kinetics holders with their rates from a procedure, which reads neither
+// structure reference.
+const std::string kPlugByProcedure = "POLPLUG --set POLMETHOD=Procedure --set 'ATTS={ZMOM}'";
+const std::string kPlugPdeByProcedure = "POLPLUGPDE --set POLMETHOD=Procedure --set 'SITES={1}' --set 'SITEATTS={SZMOM}'";
+
+// Every refusal of the command line, of a values file and of the values they give: one line on the
+// error stream, the one that names what is wrong, exit status 2 and no report. Values no model can
+// mean, names no path reaches and references to nothing are refused in one line naming the property,
+// the structure or the reference, and its value.
+TEST(InspectorBadInput, EveryRefusalEndsInItsOneErrorLineAndStatusTwoWithNoReport) {
     const std::string nul = Write("values_nul.txt", std::string("FIN = 1\n PIN = 2\0 3\n", 20));
     const std::string notUtf8 = Write("values_latin1.txt", "ZIN(A) = 0.5\nHIN = caf\xe9\n");
     const std::string good = Write("values_good.txt", "FIN = 1\n");
     const std::string derivativeOfSet = Write("values_derivative.txt", "$STRAVAIL = 1\n");
     const std::string wholeArray = Write("values_whole_array.txt", "# a value for every element?\nX = 0.7\n");
     const std::string longLine = Write("values_long_line.txt", "FIN = 1\n" + std::string(size_t{3} << 20, '1') + "\n");
-    struct Case {
+    const std::string overLine = Write("values_over_line.txt", "# one byte more than a line holds\n" + LineOf(kMaxLine + 1) + "\n");
+    const std::string noValue = Write("values_no_value.txt", "FIN = 1\n\n# the pressure\nPIN =\n");
+    const std::string noPath = Write("values_no_path.txt", "= 2\n");
+    const std::string noEquals = Write("values_no_equals.txt", "FIN = 1\r\nPIN 2\r\n");
+    const std::string setWithoutBraces = Write("values_set.txt", "ONS = F1\n");
+    const std::string socket = Socket("values.sock");
+    const struct {
         std::string args;
-        std::string message;
+        std::string line;  // after "kestrel-inspect: "
     } cases[] = {
+        // The arguments themselves: not UTF-8, empty where a type is named, a second type, an option
+        // the inspector does not have.
+        {"\"$(printf 'STAGE\\377')\"", "argument 1: \"STAGE\\xFF\" is not UTF-8 text"},
+        {"''", "argument 1 is empty, where a type is named"},
+        {"STAGE ''", "argument 2 is empty, where a type is named"},
+        {"STAGE POWERLAW", "more than one type given: STAGE and POWERLAW"},
+        {"INLETMIXER --bogus", "unknown option --bogus"},
+        {"-s", "unknown option -s"},
+        {"NOSUCHTYPE", "unknown type NOSUCHTYPE (kestrel-inspect --list shows the types)"},
+        {"INLETMIXER --library /nonexistent/libKestrel51.so",
+         "cannot load the library: /nonexistent/libKestrel51.so: cannot open shared object file: No such file or directory"},
+        // Each option that takes a value, given last without it.
+        {"STAGE --library", "--library needs a value"},
+        {"STAGE --components", "--components needs a value"},
+        {"STAGE --component-list", "--component-list needs a value"},
+        {"STAGE --component-option", "--component-option needs a value"},
+        {"STAGE --external", "--external needs a value"},
+        {"STAGE --structure", "--structure needs a value"},
+        {"STAGE --connect", "--connect needs a value"},
+        {"STAGE --time", "--time needs a value"},
+        {"STAGE --object", "--object needs a value"},
+        {"STAGE --set", "--set needs a value"},
+        {"STAGE --values", "--values needs a value"},
+        // Values of the form PATH=VALUE, NAME=TYPE, PORT=S1,S2 or [LIST.]OPTION=A,B without a side.
+        {"INLETMIXER --set FIN", "--set: expected PATH=VALUE, got \"FIN\""},
+        {"INLETMIXER --set =1", "--set: no property path in \"=1\""},
+        {"INLETMIXER --set 'FIN= '", "--set: no value for FIN"},
+        {"INLETMIXER --components ' , '", "--components needs at least one component"},
+        {"INLETMIXER --connect IN_F", "--connect: expected PORT=S1,S2, got \"IN_F\""},
+        {"INLETMIXER --connect =S1", "--connect: no port in \"=S1\""},
+        {"INLETMIXER --connect IN_F=", "--connect IN_F: no stream names"},
+        {"INLETMIXER --connect IN_F=,", "--connect IN_F: no stream names"},
+        {"POWERLAW --structure FR1", "--structure: expected NAME=TYPE, got \"FR1\""},
+        {"POWERLAW --structure =FRGLOBAL", "--structure: no name in \"=FRGLOBAL\""},
+        {"POWERLAW --structure FR1=", "--structure FR1: no type"},
+        {"POWERLAW --structure b1=FRGLOBAL", "--structure b1: B1 is the object built"},
+        {"POWERLAW --structure FR1=FRGLOBAL --structure fr1=FRGLOBAL", "--structure fr1: the structure is given twice"},
+        {"POWERLAW --structure FR1=NOSUCH", "--structure FR1=NOSUCH: unknown type NOSUCH (kestrel-inspect --list shows the types)"},
+        {"POWERLAW --structure FR1=INLETMIXER", "--structure FR1=INLETMIXER: a INLETMIXER is no global structure"},
+        {"STAGEZUK --external ' '", "--external needs the name of an external"},
+        {"STAGEZUK --external =LOGICALPARAMETER", "--external: no name in \"=LOGICALPARAMETER\""},
+        {"STAGEZUK --external REVERSEFLOW=", "--external REVERSEFLOW: no type after the '='"},
+        {"REACTORBASE --component-option CHEMISTRY", "--component-option: expected [LIST.]OPTION=A,B, got \"CHEMISTRY\""},
+        {"REACTORBASE --component-option =GLOBAL", "--component-option: no option in \"=GLOBAL\""},
+        {"REACTORBASE --component-option .CHEMISTRY=GLOBAL", "--component-option .CHEMISTRY: no list name before the dot"},
+        {"REACTORBASE --component-list NC1=COAL --component-option NC1.=GLOBAL", "--component-option NC1.: no option after the dot"},
+        {"REACTORBASE --component-option CHEMISTRY=", "--component-option CHEMISTRY: no value (write {} for none)"},
+        {"REACTORBASE --component-option 'POLY-ATT={ZMOM}}'",
+         "--component-option POLY-ATT: \"{ZMOM}}\" holds a brace inside its braces: the names are written as POLY-ATT=A,B or "
+         "POLY-ATT={A,B} ({} for none)"},
+        {"REACTORBASE --component-option 'POLY-ATT={ZMOM'",
+         "--component-option POLY-ATT: \"{ZMOM\" holds a brace among its names: the names are written as POLY-ATT=A,B or "
+         "POLY-ATT={A,B} ({} for none)"},
+        {"REACTORBASE --component-option 'POLY-ATT=ZMOM},SFLOW'",
+         "--component-option POLY-ATT: \"ZMOM},SFLOW\" holds a brace among its names: the names are written as POLY-ATT=A,B or "
+         "POLY-ATT={A,B} ({} for none)"},
+        {"REACTORBASE --time ''", "--time: \"\" is not a finite number"},
+        {"REACTORBASE --time inf", "--time: \"inf\" is not a finite number"},
+        {"REACTORBASE --time 1e400", "--time: \"1e400\" is not a finite number"},
+        {"REACTORBASE --object ' '", "--object needs a path"},
+        {"INLETMIXER --object B1X", "--object B1X: unknown property path \"B1.B1X\": 'B1' has no property B1X"},
+        {"--external REVERSEFLOW",
+         "--external describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
+        {"--structure FR1=FRGLOBAL",
+         "--structure describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
+        // Values files that cannot be opened, a line without its value or path (the lines counted
+        // from 1, blank lines and comments among them), and lines at and beyond the longest taken.
+        {"INLETMIXER --values /nonexistent/values.txt", "cannot read values file /nonexistent/values.txt: No such file or directory"},
+        {"INLETMIXER --values " + socket, "cannot read values file " + socket + ": No such device or address"},
+        {"INLETMIXER --values " + noValue, noValue + ":4: no value for PIN"},
+        {"INLETMIXER --values " + noPath, noPath + ":1: no property path in \"= 2\""},
+        {"INLETMIXER --values " + noEquals, noEquals + ":2: expected PATH=VALUE, got \"PIN 2\""},
+        {"INLETMIXER --values " + overLine,
+         overLine + ":2: the line is longer than 1048576 bytes, the most one line of a values file may hold"},
+        // Values found wrong after the build began name the first value without which it builds,
+        // wherever it stands among the others; none when it fails without them.
+        {"INLETMIXER --set NC=7 --set FIN=1 --set PIN=2 --set HIN=3 --set 'ZIN(A)=0.5'",
+         "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F, by which the plain means of the feeds are taken"},
+        {"INLETMIXER --set FIN=1 --set PIN=2 --set NC=7 --set HIN=3 --set 'ZIN(A)=0.5'",
+         "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F, by which the plain means of the feeds are taken"},
+        {"INLETMIXER --set FIN=1 --set PIN=2 --set HIN=3 --set 'ZIN(A)=0.5' --set NC=7",
+         "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F, by which the plain means of the feeds are taken"},
+        {"PIPE_INT2 --set VALIDPHASES=Vapor-Only",
+         "'NPTS' is 0, below 2: the pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations divide by "
+         "NPTS - 1"},
+        // A list the model names that the flowsheet lacks is told how to give it.
+        {kPvcWithoutWater, "the flowsheet has no component list Water (--component-list Water=A,B gives one)"},
+        // Set values: in braces, with no brace inside them; the host's own literals are not taken.
+        {"STAGE --connect FON=F1 --set 'ONS={F1}}'",
+         "value \"{F1}}\" for \"B1.ONS\", a set of names, holds a brace inside its braces: a set is written as ONS={A,B} ({} for none)"},
+        {"STAGE --connect FON=F1 --set 'ONS={{F1}'",
+         "value \"{{F1}\" for \"B1.ONS\", a set of names, holds a brace inside its braces: a set is written as ONS={A,B} ({} for none)"},
+        {"STAGE --set 'ONS={}}'",
+         "value \"{}}\" for \"B1.ONS\", a set of names, holds a brace inside its braces: a set is written as ONS={A,B} ({} for none)"},
+        {"STAGE --set ONS=F1",
+         "value \"F1\" for \"B1.ONS\", a set of names, is not written in braces: a set is written as ONS={A,B} ({} for none)"},
+        {"STAGE --set 'ons=F1\"'",
+         "value \"F1\"\" for \"B1.ons\", a set of names, is not written in braces: a set is written as ons={A,B} ({} for none)"},
+        {"STAGE --set 'ONS={F1'",
+         "value \"{F1\" for \"B1.ONS\", a set of names, is not written in braces: a set is written as ONS={A,B} ({} for none)"},
+        {"STAGE --values " + setWithoutBraces,
+         "value \"F1\" for \"B1.ONS\", a set of names, is not written in braces: a set is written as ONS={A,B} ({} for none)"},
+        {"POWERLAW --set REACTIONS=1",
+         "value \"1\" for \"B1.REACTIONS\", a set of integers, is not written in braces: a set is written as REACTIONS={1,2} ({} for "
+         "none)"},
+        {"POWERLAW --set 'REACTIONS=1\":3\"'",
+         "value \"1\":3\"\" for \"B1.REACTIONS\", a set of integers, is not written in braces: a set is written as REACTIONS={1,2} ({} "
+         "for none)"},
+        {"POWERLAW --set 'REACTIONS={1,2}}'",
+         "value \"{1,2}}\" for \"B1.REACTIONS\", a set of integers, holds a brace inside its braces: a set is written as REACTIONS={1,2} "
+         "({} for none)"},
+        {"PVC_FRMECH --set INISET=INI",
+         "value \"INI\" for \"B1.INISET\", a set of names, is not written in braces: a set is written as INISET={A,B} ({} for none)"},
         // Sizes the host cannot hold, or of no meaning.
-        {"POWERLAW --set NR=2147483647", "NR=2147483647: 'B1.NR' is 2147483647, above 16777216, the most elements a set of the host holds"},
-        {"POWERLAW --set NR=1000000", "NR=1000000: array 'B1."},
-        {"LHHW --set NR=1 --set NTERM=1000000", "NTERM=1000000: array 'B1."},
-        {"USERREACTION --set NR=1 --set NREL=1000000", "NREL=1000000: array 'B1.DRREAL'"},
+        {"POWERLAW --set NR=2147483647",
+         "NR=2147483647: 'B1.NR' is 2147483647, above 16777216, the most elements a set of the host holds: the number of reactions"},
+        {"POWERLAW --set NR=1000000",
+         "NR=1000000: array 'B1.TOTERM' over sets of 1000000 elements would hold more than the 524288 elements an array of the host holds"},
+        {"LHHW --set NR=1 --set NTERM=1000000",
+         "NTERM=1000000: array 'B1.KAD' over sets of 1 x 1000000 x 4 elements would hold more than the 524288 elements an array of the "
+         "host holds"},
+        {"USERREACTION --set NR=1 --set NREL=1000000",
+         "NREL=1000000: array 'B1.DRREAL' over sets of 1000000 elements would hold more than the 524288 elements an array of the host "
+         "holds"},
         {"POWERLAW --set NR=-1", "NR=-1: 'B1.NR' is -1, below 0: the number of reactions"},
-        {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: 'B1.NTERM' is -3, below 0: the number of terms"},
-        {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: 'B1.NREL' is -1, below 0: the size of a value vector"},
-        {"PUMPPERFCURVE --set NPOINTD=-1", "'B1.NPOINTD' is -1, below 0: the points of the default curve's ratios"},
-        {"TEEMIXER --set NSITES=-1", "'B1.NSITES' is -1, below 0: the number of catalyst site types"},
+        {"LHHW --set NR=1 --set NTERM=-3", "NTERM=-3: 'B1.NTERM' is -3, below 0: the number of terms the constants are given for"},
+        {"USERREACTION --set NR=1 --set NREL=-1", "NREL=-1: 'B1.NREL' is -1, below 0: the size of a value vector of the user routine"},
+        {"PUMPPERFCURVE --set NPOINTD=-1", "NPOINTD=-1: 'B1.NPOINTD' is -1, below 0: the points of the default curve's ratios, 0 for none"},
+        {"TEEMIXER --set NSITES=-1", "NSITES=-1: 'B1.NSITES' is -1, below 0: the number of catalyst site types, 0 for none"},
         {"TEESPLITTER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=-1",
-         "'NPTSMWD' is -1, below 0: the number of sampling points"},
+         "POLYMER_IN_FEED=Yes: 'NPTSMWD' is -1, below 0: the number of sampling points of the molecular-weight distribution"},
         // Reals that are not finite numbers, for a value and for a bound.
         {"INLETMIXER --set FIN=nan", "value \"nan\" for \"B1.FIN\" is not a finite number"},
         {"INLETMIXER --set FIN=inf", "value \"inf\" for \"B1.FIN\" is not a finite number"},
@@ -114,42 +292,49 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
          longLine + ":2: the line is longer than 1048576 bytes, the most one line of a values file may hold"},
         {"INLETMIXER --values /dev/zero", "/dev/zero:1: a NUL byte in the line"},
         // A value for a whole array, or for an object: nothing takes it.
-        {"REFLUXDRUM --set X=0.7", "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
-        {"REFLUXDRUM --values " + wholeArray, "'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
+        {"REFLUXDRUM --set X=0.7",
+         "value \"0.7\" for \"B1.X\": 'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
+        {"REFLUXDRUM --values " + wholeArray,
+         "value \"0.7\" for \"B1.X\": 'B1.X' is an array, whose elements take values one by one: name an element, as X(A)=0.7"},
         {"STAGE --set RPHASE=Q",
-         "'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q (it has no element now)"},
-        {"INLETMIXER --connect IN_F=S1 --set IN_F=3", "'B1.IN_F' is a model, port or multiport, which takes no value of its own"},
+         "value \"Q\" for \"B1.RPHASE\": 'B1.RPHASE' is an array, whose elements take values one by one: name an element, as RPHASE(KEY)=Q "
+         "(it has no element now)"},
+        {"INLETMIXER --connect IN_F=S1 --set IN_F=3",
+         "value \"3\" for \"B1.IN_F\": 'B1.IN_F' is a model, port or multiport, which takes no value of its own: name one of its "
+         "properties"},
         // Streams join B1's own ports only.
         {"STRIPPER --connect 'STAGE(1).IN_LIQ=S1'",
          "--connect STAGE(1).IN_LIQ: only the ports of B1 itself can be connected (B1.PORT), not a port beneath it"},
         // Options that describe an object, without a type.
-        {"--set NR=2", "--set describes the object of a type, and no type is given"},
-        {"--components A,B", "--components describes the object of a type"},
-        {"--values " + good, "--values describes the object of a type"},
-        {"--json --connect IN_F=S1", "--connect describes the object of a type"},
+        {"--set NR=2", "--set describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
+        {"--components A,B", "--components describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
+        {"--values " + good, "--values describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
+        {"--json --connect IN_F=S1",
+         "--connect describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
         // Keys and names.
         {"POWERLAW --set NR=2 --set 'TO(4294967297)=300'", "key 4294967297 in \"B1.TO(4294967297)\" is beyond the integers the host holds"},
-        {"INLETMIXER --components 'A(1),B'", "component name \"A(1)\" holds '('"},
-        {"INLETMIXER --components 'H2.O'", "component name \"H2.O\" holds '.'"},
-        {"INLETMIXER --components \"N'2\"", "component name \"N'2\" holds '''"},
-        {"INLETMIXER --connect 'IN_F=S(1)'", "stream name \"S(1)\" holds '('"},
-        {"INLETMIXER --connect 'IN_F=S.1'", "stream name \"S.1\" holds '.'"},
-        {"INLETMIXER --connect 'IN_F=S\"1'", "stream name \"S\"1\" holds '\"'"},
+        {"INLETMIXER --components 'A(1),B'", "component name \"A(1)\" holds '(', which a property path cannot address"},
+        {"INLETMIXER --components 'H2.O'", "component name \"H2.O\" holds '.', which a property path cannot address"},
+        {"INLETMIXER --components \"N'2\"", "component name \"N'2\" holds ''', which a property path cannot address"},
+        {"INLETMIXER --connect 'IN_F=S(1)'", "stream name \"S(1)\" holds '(', which a property path cannot address"},
+        {"INLETMIXER --connect 'IN_F=S.1'", "stream name \"S.1\" holds '.', which a property path cannot address"},
+        {"INLETMIXER --connect 'IN_F=S\"1'", "stream name \"S\"1\" holds '\"', which a property path cannot address"},
         // Text that is not UTF-8 (the JSON report holds none).
         {"INLETMIXER --json --components \"$(printf 'A\\377,B')\"", "--components: \"A\\xFF,B\" is not UTF-8 text"},
         {"INLETMIXER --json --connect \"$(printf 'IN_F=S\\303')\"", "--connect: \"IN_F=S\\xC3\" is not UTF-8 text"},
         {"REACTORBASE --json --set \"$(printf 'HEATOPT=LMTD\\240')\"", "--set: \"HEATOPT=LMTD\\xA0\" is not UTF-8 text"},
         {"INLETMIXER --json --values " + notUtf8, notUtf8 + ":2: \"HIN = caf\\xE9\" is not UTF-8 text"},
         // Errors about attributes name the whole path.
-        {"REACTORBASE --set T.SPEC.X=1", "'B1.T.SPEC' has no property X"},
-        // An option outside its valid list.
-        {"REACTORBASE --set HEATOPT=Bogus", "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\""},
+        {"REACTORBASE --set T.SPEC.X=1", "unknown property path \"B1.T.SPEC.X\": 'B1.T.SPEC' has no property X"},
         // Time derivatives of what has none, the simulation time, single ports, component lists,
         // set values and the object reported.
-        {"REACTORBASE --set '$TIMESCALER=1'", "\"B1.$TIMESCALER\" names the time derivative of 'B1.TIMESCALER', which has none"},
-        {"REACTORBASE --values " + derivativeOfSet, "\"B1.$STRAVAIL\" names the time derivative of 'STRAVAIL', which has none"},
+        {"REACTORBASE --set '$TIMESCALER=1'",
+         "\"B1.$TIMESCALER\" names the time derivative of 'B1.TIMESCALER', which has none: only a real variable has one"},
+        {"REACTORBASE --values " + derivativeOfSet,
+         "\"B1.$STRAVAIL\" names the time derivative of 'STRAVAIL', which has none: only a real variable has one"},
         {"REACTORBASE --set '$NOSUCH=1'", "unknown property path \"B1.$NOSUCH\": 'B1' has no property NOSUCH"},
-        {"REACTORBASE --set '$MC(A).SPEC=Fixed'", "\"B1.$MC(A).SPEC\": only the last member may be a time derivative"},
+        {"REACTORBASE --set '$MC(A).SPEC=Fixed'",
+         "malformed property path \"B1.$MC(A).SPEC\": only the last member may be a time derivative"},
         {"REACTORBASE --time nan", "--time: \"nan\" is not a finite number"},
         {"REACTORBASE --time 12h", "--time: \"12h\" is not a finite number"},
         {"REACTORBASE --connect OUT_HS=H1,H2", "--connect OUT_HS: a single port takes one stream, and 2 are given"},
@@ -160,7 +345,8 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"REACTORBASE --component-list NC1=,", "--component-list NC1: no component names"},
         {"REACTORBASE --component-list Default=COAL", "--component-list Default: the default list is given by --components"},
         {"REACTORBASE --component-list NC1=COAL --component-list nc1=ASH", "--component-list nc1: the list is given twice"},
-        {"--component-list NC1=COAL", "--component-list describes the object of a type"},
+        {"--component-list NC1=COAL",
+         "--component-list describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
         // Options of component lists, and externals.
         {"REACTORBASE --component-option FOO=1",
          "--component-option FOO: a component list has no option FOO (it has CHEMISTRY, TRUE-COMP, POLYMER, SEGMENTS, CATALYST, SITES, "
@@ -170,19 +356,138 @@ TEST(InspectorBadInput, EveryCaseEndsInOneErrorLineAndStatusTwoWithNoReport) {
         {"REACTORBASE --component-option CHEMISTRY=GLOBAL --component-option default.chemistry=X",
          "--component-option Default.CHEMISTRY: the option is given twice"},
         {"REACTORBASE --component-option 'CHEMISTRY=,'", "--component-option CHEMISTRY: no value (write {} for none)"},
-        {"--component-option CHEMISTRY=GLOBAL", "--component-option describes the object of a type"},
+        {"--component-option CHEMISTRY=GLOBAL",
+         "--component-option describes the object of a type, and no type is given (kestrel-inspect --list shows the types)"},
         {"POWERLAW --external XDOMAIN=LENGTHDOMAINREV", "--external XDOMAIN=LENGTHDOMAINREV: B1 has no external XDOMAIN (it has none)"},
         {"STAGEZUK --external REVERSEFLOW=POWERLAW",
-         "--external REVERSEFLOW=POWERLAW: REVERSEFLOW is a LogicalParameter, and only an external of a model type takes a type"},
+         "--external REVERSEFLOW=POWERLAW: REVERSEFLOW is a LogicalParameter, and only an external of a model type takes a type of the "
+         "user's choice"},
         {"STAGEZUK --external REVERSEFLOW --external reverseflow", "--external reverseflow: the external is given twice"},
-        {"POWERLAW --set 'REACTIONS={1,A}'", "value {1,A} for \"B1.REACTIONS\", a set of integers, holds A"},
+        {"POWERLAW --set 'REACTIONS={1,A}'",
+         "value {1,A} for \"B1.REACTIONS\", a set of integers, holds A, which is not an integer the host holds"},
         {"REACTORBASE --set 'STRAVAIL={Vapor,,Liquid}'", "value {Vapor,,Liquid} for \"B1.STRAVAIL\" has an empty element"},
-        {"REACTORBASE --object B1.NOSUCH", "--object B1.NOSUCH: unknown property path \"B1.NOSUCH\""},
-        {"REACTORBASE --object 'MC(A)'", "--object MC(A): 'B1.MC(A)' is a property, not an object of the report"},
+        {"REACTORBASE --object B1.NOSUCH", "--object B1.NOSUCH: unknown property path \"B1.NOSUCH\": 'B1' has no property NOSUCH"},
+        {"REACTORBASE --object 'MC(A)'",
+         "--object MC(A): 'B1.MC(A)' is a property, not an object of the report (a model, port or structure)"},
         // A control character in an error ends in the one line.
-        {"INLETMIXER --set \"$(printf 'FIN=1\\n2')\"", "value \"1\\x0A2\" is of the wrong kind"},
+        {"INLETMIXER --set \"$(printf 'FIN=1\\n2')\"", "value \"1\\x0A2\" is of the wrong kind for \"B1.FIN\" (currently 1)"},
+        // Paths, values and valid lists.
+        {"INLETMIXER --set NOSUCH=1", "unknown property path \"B1.NOSUCH\": 'B1' has no property NOSUCH"},
+        {"INLETMIXER --set FIN=lots", "value \"lots\" is of the wrong kind for \"B1.FIN\" (currently 1)"},
+        {"INLETMIXER --set 'IN_F(S9).F=1'", "multiport 'B1.IN_F' has no connection S9"},
+        {"PACK_FLOOD --set PRESSFLOW=Ergun", "value \"Ergun\" is not one of the valid values of \"B1.PRESSFLOW\" (\"KS\", \"Leva\")"},
+        {"TRAY_FLOOD --set FLOOD_CALC_METH=Sieve",
+         "value \"Sieve\" is not one of the valid values of \"B1.FLOOD_CALC_METH\" (\"None\", \"Fair\", \"Clear-Liquid-Height\")"},
+        // The points of the performance curves, a count; each curve's own, which the curve calls pass
+        // beside tables NPOINT (NPOINTE) points wide; the counts of the polynomials and their coefficients.
+        {"PUMPPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
+        {"COMPRPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
+        {"PUMPPERFCURVE --set 'NPOINTS(1)=50'",
+         "NPOINTS(1)=50: 'B1.NPOINTS(1)' is 50, above 10: the points of a performance curve, from 0 to NPOINT, the most a curve holds"},
+        {"PUMPPERFCURVE --set 'NPOINTS(1)=-1'",
+         "NPOINTS(1)=-1: 'B1.NPOINTS(1)' is -1, below 0: the points of a performance curve, from 0 to NPOINT, the most a curve holds"},
+        {"COMPRPERFCURVE --set NPOINTE=4 --set 'NPOINTSE(1)=5'",
+         "NPOINTE=4: 'B1.NPOINTSE(1)' is 5, above 4: the points of an efficiency curve, from 0 to NPOINTE, the most a curve holds"},
+        {"PUMPPERFCURVE --set CURVEFORMAT=Polynomials --set NCP=-1", "NCP=-1: 'B1.NCP' is -1, below 0: the number of polynomial curves"},
+        {"PUMPPERFCURVE --set NCP=-1", "NCP=-1: 'B1.NCP' is -1, below 0: the number of polynomial curves"},
+        {"COMPRPERFCURVE --set NCOEFS=-1", "NCOEFS=-1: 'B1.NCOEFS' is -1, below 0: the number of coefficients of a curve polynomial"},
+        // Work sizes a user routine is handed.
+        {"STAGE --set NINTW=-1",
+         "NINTW=-1: 'B1.NINTW' is -1, below 0: the size of the user kinetics routine's integer work vector, 0 or more"},
+        {"ZVENNA_COOLANT1 --set NIWORKQ=-1",
+         "NIWORKQ=-1: 'B1.NIWORKQ' is -1, below 0: the length of the user routine's integer work vector, 0 or more"},
+        {"STAGEZUK --set NREALB=-1", "NREALB=-1: 'B1.NREALB' is -1, below 0: the size of a work vector of the user kinetics routines"},
+        // Counts that must agree with the list they count.
+        {"INLETMIXER --set NC=7",
+         "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F, by which the plain means of the feeds are taken"},
+        {"REACTORBASE --connect IN_F=S1,S2 --set NC=1",
+         "NC=1: 'B1.NC' is 1, not 2: the number of feeds connected to IN_F, by which the plain means of the feeds are taken"},
+        {"STAGE --set NONS=1", "NONS=1: 'B1.NONS' is 1, not 0: the number of feeds on the stage (ONS), by which their plain mean is taken"},
+        {"MATERIALSTREAMQEV --set NCOMP=7", "NCOMP=7: 'B1.NCOMP' is 7, not 2: the number of components of the stream's component list"},
+        {kPvc + " --set NSEGS=2", "'B1.NSEGS' is 2, not 3: the number of segments (SEGMENTS), which share the segment fractions"},
+        {"LHHW --set NR=1 --set NTERM=2 --set 'NTERMS(1)=3'",
+         "NTERMS(1)=3: 'B1.NTERMS(1)' is 3, above 2: the terms of a reaction, from 0 to NTERM, the terms of the constants"},
+        // A count that divides, and one that multiplies a rate.
+        {"TEEMIXER --set NS=0",
+         "NS=0: 'B1.NS' is 0, below 1: the number of streams at the junction, which divides EPS into each stream's flow floor"},
+        {kPvcInitiator + " --set 'NRAD(INI)=-1'",
+         "'B1.NRAD(INI)' is -1, below 0: the number of radicals a decomposition of the initiator forms, 0 or more"},
+        // Counts read only under an option, refused whether or not it is in force.
+        {"TEESPLITTER --set NPTSMWD=-1",
+         "NPTSMWD=-1: 'NPTSMWD' is -1, below 0: the number of sampling points of the molecular-weight distribution"},
+        {kPvc + " --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
+        {"ZIEGLERNATTA4 --set NSITES=-1", "NSITES=-1: 'B1.NSITES' is -1, below 0: the number of catalyst site types, 0 for none"},
+        // A structure's counts above what a set holds, named as NMON and NINI are.
+        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENZN=Z1 --set Z1.NSITES=16777217",
+         "'Z1.NSITES' is 16777217, above 16777216, the most elements a set of the host holds: the number of catalyst site types, 0 for "
+         "none"},
+        {"FREERADICAL2 --structure FR1=FRGLOBAL2 --set FR=FR1 --set FR1.NGEL=16777217",
+         "'FR1.NGEL' is 16777217, above 16777216, the most elements a set of the host holds: the number of gel effect correlations"},
+        // A real parameter outside the bounds of its type, below and above.
+        {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
+        {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
+        // Structure names that no property path can address, as component names are refused.
+        {"POWERLAW --structure 'S(1)=FRGLOBAL'",
+         "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot address"},
+        {"POWERLAW --structure 'S)=FRGLOBAL'",
+         "--structure S)=FRGLOBAL: structure name \"S)\" holds ')', which a property path cannot address"},
+        {"POWERLAW --structure 'S.1=FRGLOBAL'",
+         "--structure S.1=FRGLOBAL: structure name \"S.1\" holds '.', which a property path cannot address"},
+        {"POWERLAW --structure 'S,1=FRGLOBAL'",
+         "--structure S,1=FRGLOBAL: structure name \"S,1\" holds ',', which a property path cannot address"},
+        {"POWERLAW --structure \"S'1=FRGLOBAL\"",
+         "--structure S'1=FRGLOBAL: structure name \"S'1\" holds ''', which a property path cannot address"},
+        {"POWERLAW --structure 'S\"1=FRGLOBAL'",
+         "--structure S\"1=FRGLOBAL: structure name \"S\"1\" holds '\"', which a property path cannot address"},
+        {"POWERLAW --structure 'S X=FRGLOBAL'",
+         "--structure S X=FRGLOBAL: structure name \"S X\" holds a space, which a property path drops"},
+        {"POWERLAW --structure '$S=FRGLOBAL'",
+         "--structure $S=FRGLOBAL: structure name \"$S\" begins with '$', which a property path reads as a time derivative"},
+        // A reference that names no structure of its type, whichever method the holder uses.
+        {kPlugByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
+        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENFR=Z1", "global structure 'Z1' is not of the type 'B1.OPENFR' refers to"},
+        {kPlugByProcedure + " --set OPENFR=B1", "global structure 'B1' named by 'B1.OPENFR' does not exist"},
+        {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENZN=F1", "global structure 'F1' is not of the type 'B1.OPENZN' refers to"},
+        {kPlugPdeByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE",
+         "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
+        {kPlugPdeByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1",
+         "global structure 'F1' is not of the type 'B1.OPENFR' refers to"},
+        {kPlugPdeByProcedure + " --set OPENZN=B1", "global structure 'B1' named by 'B1.OPENZN' does not exist"},
+        // A flow scheme the log-mean law's routine does not know, while that law is in force.
+        {"REACTORBASE --set HEATOPT=LMTD --set LMTDSPEC=bogus",
+         "LMTDSPEC=bogus: 'B1.LMTDSPEC' is \"bogus\", not one of \"Countercurrent\", \"Cocurrent\": the flow scheme of the log-mean "
+         "temperature difference"},
+        {"REACTORBASE2 --set HEATOPT=LMTD --set LMTDSPEC=Parallel",
+         "LMTDSPEC=Parallel: 'B1.LMTDSPEC' is \"Parallel\", not one of \"Countercurrent\", \"Cocurrent\": the flow scheme of the log-mean "
+         "temperature difference"},
+        // Counts and stage numbers below the least they can mean.
+        {"REBOILERZUK --set NSTAGE=-1", "NSTAGE=-1: 'B1.NSTAGE' is -1, below 1: a column has at least 1 stage (NSTAGE)"},
+        {"REBOILERZUK --set NSTAGE=0", "NSTAGE=0: 'B1.NSTAGE' is 0, below 1: a column has at least 1 stage (NSTAGE)"},
+        {"STRIPPER --set LIQRETURNSTAGE=-1",
+         "LIQRETURNSTAGE=-1: 'B1.LIQRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top, 0 for none"},
+        {"STRIPPER --set OVHDRETURNSTAGE=-1",
+         "OVHDRETURNSTAGE=-1: 'B1.OVHDRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top, 0 for none"},
+        {"REACTORBASE2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
+        // Counts of the PVC reactor and of a structure, named below 0 and above what a set holds.
+        {kPvc + " --set NSIDERXNS=-1", "'B1.NSIDERXNS' is -1, below 0: the number of side reactions"},
+        {kPvc + " --set NSIDERXNS=2147483647",
+         "'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds: the number of side reactions"},
+        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
+        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=2147483647",
+         "'NPOINTS' is 2147483647, above 16777216, the most elements a set of the host holds: the number of points of the distribution "
+         "grid"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=2147483647",
+         "'FR1.NINI' is 2147483647, above 16777216, the most elements a set of the host holds: the number of initiators"},
+        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=-1", "'FR1.NINI' is -1, below 0: the number of initiators"},
+        {"ZIEGLERNATTA4 --structure ZN1=ZNGLOBAL --set ZN=ZN1 --set ZN1.NMON=2147483647",
+         "ZN1.NMON=2147483647: 'ZN1.NMON' is 2147483647, above 16777216, the most elements a set of the host holds: the number of "
+         "monomers"},
+        // An option outside its valid list is told the list.
+        {"PSV_BASE --set FLOW_CALC=Nonsense",
+         "value \"Nonsense\" is not one of the valid values of \"B1.FLOW_CALC\" (\"Compressible Fluid\", \"Diener\", \"Henry-Fauske "
+         "Frozen\", \"Ideal HEM (DIERS)\", \"Ideal HEM (Simpson)\", \"Incompressible Fluid\", \"Leung-Grolmes\", \"Schmidt-Westphal\")"},
     };
-    for (const auto& c : cases) ExpectRefused(c.args, c.message);
+    for (const auto& c : cases) ExpectRefused(c.args, c.line);
 }
 
 // Every size of these types out of its range, below the least it can mean (each of -1, -10^6 and
@@ -208,135 +513,25 @@ TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue
     for (const Size& s : sizes) {
         const std::string set = std::string(s.type) + " --set " + s.name + "=";
         for (const char* value : {"-1", "-1000000", "-2147483648"})
-            ExpectRefused(set + value, std::string("'B1.") + s.name + "' is " + value + ", below " + std::to_string(s.least) + ": ");
-        ExpectRefused(set + "2147483647", s.atMost);
+            ExpectRefusedHolding(set + value, std::string("'B1.") + s.name + "' is " + value + ", below " + std::to_string(s.least) + ": ");
+        ExpectRefusedHolding(set + "2147483647", s.atMost);
     }
     // The points of the reactor, when given as a set, lie within 0 to "NPTS".
-    ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={0,1,2,3}'",
-                  "'B1.NRANGE' holds 3, above 2: a point of the reactor, 0 to NPTS");
-    ExpectRefused("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={-1,0,1,2}'", "'B1.NRANGE' holds -1, below 0: ");
-}
-
-// The suspension PVC reactor over VCM, A and B, with what its equations read (its lists, the
-// attributes and segments of its polymer, vinyl chloride as the first monomer with termination by
-// combination in both phases' kinetics): it builds, and each case adds one value to it.
-const std::string kPvc =
-    "PVC --components VCM,A,B --component-list Polymer=VCM,A,B --component-list Water=VCM,A,B --component-list DryPol=VCM,A,B "
-    "--component-option POLY-ATT=ZMOM,SFLOW,SMOM --component-option SEGMENTS=SEGVCM,SEGA,SEGB --set 'MONOMER(1)=VCM' "
-    "--set 'SEGMON(VCM)=SEGVCM' --set 'FR_M(1).REACTION(TERM-COMB)=Yes' --set 'FR_P(1).REACTION(TERM-COMB)=Yes'";
-// The plug-flow polymer kinetics holders with their rates from a procedure, which reads neither
-// structure reference.
-// The PVC kinetics holder over one initiator, one monomer and its polymer.
-const std::string kPvcInitiator =
-    "PVC_FREERADICAL --components INI,VCM,PVC --set 'INISET={INI}' --set 'MONSET={VCM}' --set 'POLYMER={PVC}' "
-    "--set 'POLYATTSEL={ZMOM,SFLOW}' --set 'SEGMENTS={SEGVCM}' --set 'SEGATTS={SFLOW}' --set 'SEGMON(VCM)=SEGVCM' --set 'ATTS={ZMOM}'";
-const std::string kPlugByProcedure = "POLPLUG --set POLMETHOD=Procedure --set 'ATTS={ZMOM}'";
-const std::string kPlugPdeByProcedure = "POLPLUGPDE --set POLMETHOD=Procedure --set 'SITES={1}' --set 'SITEATTS={SZMOM}'";
-
-// Values no model can mean, names no path reaches and references to nothing: each is refused in one
-// line naming the property, the structure or the reference, and its value.
-TEST(InspectorBadInput, ValuesNamesAndReferencesOutsideWhatTheModelCanMeanAreRefused) {
-    const struct {
-        std::string args;
-        std::string message;
-    } cases[] = {
-        // The points of the performance curves, a count; each curve's own, which the curve calls pass
-        // beside tables NPOINT (NPOINTE) points wide; the counts of the polynomials and their coefficients.
-        {"PUMPPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve, 0 for none"},
-        {"COMPRPERFCURVE --set NPOINT=-1", "NPOINT=-1: 'B1.NPOINT' is -1, below 0: the points per performance curve"},
-        {"PUMPPERFCURVE --set 'NPOINTS(1)=50'",
-         "NPOINTS(1)=50: 'B1.NPOINTS(1)' is 50, above 10: the points of a performance curve, from 0 to NPOINT"},
-        {"PUMPPERFCURVE --set 'NPOINTS(1)=-1'", "'B1.NPOINTS(1)' is -1, below 0: the points of a performance curve"},
-        {"COMPRPERFCURVE --set NPOINTE=4 --set 'NPOINTSE(1)=5'",
-         "'B1.NPOINTSE(1)' is 5, above 4: the points of an efficiency curve, from 0 to NPOINTE"},
-        {"PUMPPERFCURVE --set CURVEFORMAT=Polynomials --set NCP=-1", "NCP=-1: 'B1.NCP' is -1, below 0: the number of polynomial curves"},
-        {"PUMPPERFCURVE --set NCP=-1", "'B1.NCP' is -1, below 0: the number of polynomial curves"},
-        {"COMPRPERFCURVE --set NCOEFS=-1", "NCOEFS=-1: 'B1.NCOEFS' is -1, below 0: the number of coefficients of a curve polynomial"},
-        // Work sizes a user routine is handed.
-        {"STAGE --set NINTW=-1", "NINTW=-1: 'B1.NINTW' is -1, below 0: the size of the user kinetics routine's integer work vector"},
-        {"ZVENNA_COOLANT1 --set NIWORKQ=-1", "'B1.NIWORKQ' is -1, below 0: the length of the user routine's integer work vector"},
-        {"STAGEZUK --set NREALB=-1", "'B1.NREALB' is -1, below 0: the size of a work vector of the user kinetics routines"},
-        // Counts that must agree with the list they count.
-        {"INLETMIXER --set NC=7", "NC=7: 'B1.NC' is 7, not 0: the number of feeds connected to IN_F"},
-        {"REACTORBASE --connect IN_F=S1,S2 --set NC=1", "'B1.NC' is 1, not 2: the number of feeds connected to IN_F"},
-        {"STAGE --set NONS=1", "NONS=1: 'B1.NONS' is 1, not 0: the number of feeds on the stage (ONS)"},
-        {"MATERIALSTREAMQEV --set NCOMP=7", "NCOMP=7: 'B1.NCOMP' is 7, not 2: the number of components of the stream's component list"},
-        {kPvc + " --set NSEGS=2", "'B1.NSEGS' is 2, not 3: the number of segments (SEGMENTS)"},
-        {"LHHW --set NR=1 --set NTERM=2 --set 'NTERMS(1)=3'", "'B1.NTERMS(1)' is 3, above 2: the terms of a reaction, from 0 to NTERM"},
-        // A count that divides, and one that multiplies a rate.
-        {"TEEMIXER --set NS=0", "NS=0: 'B1.NS' is 0, below 1: the number of streams at the junction, which divides EPS"},
-        {kPvcInitiator + " --set 'NRAD(INI)=-1'",
-         "'B1.NRAD(INI)' is -1, below 0: the number of radicals a decomposition of the initiator forms"},
-        // Counts read only under an option, refused whether or not it is in force.
-        {"TEESPLITTER --set NPTSMWD=-1", "NPTSMWD=-1: 'NPTSMWD' is -1, below 0: the number of sampling points"},
-        {kPvc + " --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
-        {"ZIEGLERNATTA4 --set NSITES=-1", "NSITES=-1: 'B1.NSITES' is -1, below 0: the number of catalyst site types"},
-        // A structure's counts above what a set holds, named as NMON and NINI are.
-        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENZN=Z1 --set Z1.NSITES=16777217",
-         "'Z1.NSITES' is 16777217, above 16777216, the most elements a set of the host holds: the number of catalyst site types"},
-        {"FREERADICAL2 --structure FR1=FRGLOBAL2 --set FR=FR1 --set FR1.NGEL=16777217",
-         "'FR1.NGEL' is 16777217, above 16777216, the most elements a set of the host holds: the number of gel effect correlations"},
-        // A real parameter outside the bounds of its type, below and above.
-        {kPvc + " --set JAREA=-5", "value \"-5\" for \"B1.JAREA\" is below its lowest valid value 0"},
-        {kPvc + " --set JAREA=2e7", "value \"2e7\" for \"B1.JAREA\" is above its highest valid value 1000000"},
-        // Structure names that no property path can address, as component names are refused.
-        {"POWERLAW --structure 'S(1)=FRGLOBAL'",
-         "--structure S(1)=FRGLOBAL: structure name \"S(1)\" holds '(', which a property path cannot"},
-        {"POWERLAW --structure 'S)=FRGLOBAL'", "structure name \"S)\" holds ')'"},
-        {"POWERLAW --structure 'S.1=FRGLOBAL'", "structure name \"S.1\" holds '.'"},
-        {"POWERLAW --structure 'S,1=FRGLOBAL'", "structure name \"S,1\" holds ','"},
-        {"POWERLAW --structure \"S'1=FRGLOBAL\"", "structure name \"S'1\" holds '''"},
-        {"POWERLAW --structure 'S\"1=FRGLOBAL'", "structure name \"S\"1\" holds '\"'"},
-        {"POWERLAW --structure 'S X=FRGLOBAL'",
-         "--structure S X=FRGLOBAL: structure name \"S X\" holds a space, which a property path drops"},
-        {"POWERLAW --structure '$S=FRGLOBAL'", "structure name \"$S\" begins with '$', which a property path reads as a time derivative"},
-        // A reference that names no structure of its type, whichever method the holder uses.
-        {kPlugByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE", "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
-        {kPlugByProcedure + " --structure Z1=ZNGLOBAL --set OPENFR=Z1", "global structure 'Z1' is not of the type 'B1.OPENFR' refers to"},
-        {kPlugByProcedure + " --set OPENFR=B1", "global structure 'B1' named by 'B1.OPENFR' does not exist"},
-        {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENZN=F1", "global structure 'F1' is not of the type 'B1.OPENZN' refers to"},
-        {kPlugPdeByProcedure + " --set OPENFR=NO_SUCH_STRUCTURE",
-         "global structure 'NO_SUCH_STRUCTURE' named by 'B1.OPENFR' does not exist"},
-        {kPlugPdeByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1",
-         "global structure 'F1' is not of the type 'B1.OPENFR' refers to"},
-        {kPlugPdeByProcedure + " --set OPENZN=B1", "global structure 'B1' named by 'B1.OPENZN' does not exist"},
-        // A flow scheme the log-mean law's routine does not know, while that law is in force.
-        {"REACTORBASE --set HEATOPT=LMTD --set LMTDSPEC=bogus",
-         "LMTDSPEC=bogus: 'B1.LMTDSPEC' is \"bogus\", not one of \"Countercurrent\", \"Cocurrent\": the flow scheme of the log-mean"},
-        {"REACTORBASE2 --set HEATOPT=LMTD --set LMTDSPEC=Parallel",
-         "'B1.LMTDSPEC' is \"Parallel\", not one of \"Countercurrent\", \"Cocurrent\""},
-        // Counts and stage numbers below the least they can mean.
-        {"REBOILERZUK --set NSTAGE=-1", "NSTAGE=-1: 'B1.NSTAGE' is -1, below 1: a column has at least 1 stage (NSTAGE)"},
-        {"REBOILERZUK --set NSTAGE=0", "'B1.NSTAGE' is 0, below 1: "},
-        {"STRIPPER --set LIQRETURNSTAGE=-1",
-         "LIQRETURNSTAGE=-1: 'B1.LIQRETURNSTAGE' is -1, below 0: a return stage, numbered from 1 at the top"},
-        {"STRIPPER --set OVHDRETURNSTAGE=-1", "'B1.OVHDRETURNSTAGE' is -1, below 0: a return stage"},
-        {"REACTORBASE2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
-        // Counts of the PVC reactor and of a structure, named below 0 and above what a set holds.
-        {kPvc + " --set NSIDERXNS=-1", "'B1.NSIDERXNS' is -1, below 0: the number of side reactions"},
-        {kPvc + " --set NSIDERXNS=2147483647", "'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds"},
-        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=-1", "'NPOINTS' is -1, below 0: the number of points of the distribution grid"},
-        {kPvc + " --set DISTRIBUTION=On --set NPOINTS=2147483647", "'NPOINTS' is 2147483647, above 16777216, the most elements a set"},
-        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=2147483647",
-         "'FR1.NINI' is 2147483647, above 16777216, the most elements a set of the host holds: the number of initiators"},
-        {"FREERADICAL --structure FR1=FRGLOBAL --set FR=FR1 --set FR1.NINI=-1", "'FR1.NINI' is -1, below 0: the number of initiators"},
-        {"ZIEGLERNATTA4 --structure ZN1=ZNGLOBAL --set ZN=ZN1 --set ZN1.NMON=2147483647", "'ZN1.NMON' is 2147483647, above 16777216"},
-        // An option outside its valid list is told the list.
-        {"PSV_BASE --set FLOW_CALC=Nonsense",
-         "value \"Nonsense\" is not one of the valid values of \"B1.FLOW_CALC\" (\"Compressible Fluid\", \"Diener\", \"Henry-Fauske "
-         "Frozen\", "
-         "\"Ideal HEM (DIERS)\", \"Ideal HEM (Simpson)\", \"Incompressible Fluid\", \"Leung-Grolmes\", \"Schmidt-Westphal\")"},
-        {"REACTORBASE --set HEATOPT=Bogus",
-         "value \"Bogus\" is not one of the valid values of \"B1.HEATOPT\" (\"Adiabatic\", \"Constant Duty\","},
-    };
-    for (const auto& c : cases) ExpectRefused(c.args, c.message);
+    ExpectRefusedHolding("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={0,1,2,3}'",
+                         "'B1.NRANGE' holds 3, above 2: a point of the reactor, 0 to NPTS");
+    ExpectRefusedHolding("ZVENNA_TCOOL1 --set CTYPE=TCool-Prof --set NPTS=2 --set 'NRANGE={-1,0,1,2}'", "'B1.NRANGE' holds -1, below 0: ");
 }
 
 // The values next to those refused above that the models take: the least of each count and the most
 // of a curve's own, a count that agrees with its list, a stage code or number of which the model knows
 // no bound, a dummy no equation reads, a flow scheme in another case, and a scheme no law in force
-// reads.
+// reads. And the input next to that refused: a values line as long as a line may be, lines ended in
+// CR LF and a last line without its end, options that take a value given last with it, names of lists
+// that begin alike, a time too small for a double (0), sets in braces and the empty set, and options
+// beside --help and --list, which describe nothing then.
 TEST(InspectorBadInput, TheValuesBesideThoseRefusedBuild) {
+    const std::string atLine = Write("values_at_line.txt", "# as long as a line may be\n" + LineOf(kMaxLine) + "\n");
+    const std::string crlf = Write("values_crlf.txt", "# ended in CR LF\r\n\r\nFIN = 3\r\n\tPIN = 4 \r\nHIN = 5");
     const struct {
         std::string args;
         std::string shows;
@@ -359,13 +554,25 @@ TEST(InspectorBadInput, TheValuesBesideThoseRefusedBuild) {
         {"REACTORBASE --set LMTDSPEC=bogus", "LMTDSPEC = \"bogus\""},
         {kPvc + " --set NSIDERXNS=0 --set DISTRIBUTION=On --set NPOINTS=0", "NSIDERXNS = 0 "},
         {kPlugByProcedure + " --structure F1=FRGLOBAL --set OPENFR=F1", "OPENFR = \"F1\""},
+        {"INLETMIXER --values " + atLine, "\n  FIN = 7 "},
+        {"INLETMIXER --values " + crlf, "\n  FIN = 3 "},
+        {"INLETMIXER --values " + crlf, "\n  PIN = 4 "},
+        {"INLETMIXER --values " + crlf, "\n  HIN = 5 "},
+        {"REACTORBASE --time 1e-310", "\nTime: 1e-310\n"},
+        {"REACTORBASE --time 1e-400", "\nTime: 0\n"},
+        {"REACTORBASE --component-list NC1=COAL --component-list NC10=ASH", "\nComponent list NC10: ASH\n"},
+        {"STAGE --connect FON=F1 --set 'ONS={F1}'", "\n  ONS = {F1} "},
+        {"STAGE --set 'ONS={}'", "\n  ONS = {} "},
+        {"POWERLAW --set 'REACTIONS={}'", "\n  REACTIONS = {} "},
+        {"--help --set FIN=1", "usage: kestrel-inspect"},
+        {"--list --components A,B", "\nINLETMIXER\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const Result r = Inspect(c.args);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
-        EXPECT_NE(r.out.find(c.shows), std::string::npos);
+        EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.shows;
     }
 }
 

@@ -42,7 +42,8 @@ TEST(Inspector, TheBuiltInExampleIsAConsistentMixer) {
     Result r = Inspect("");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Model INLETMIXERFWD V8.0 as B1"), std::string::npos);
-    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("EQL_Eqn1 [index 0, group 1]: FIN - sigma(IN_F(S1).F, IN_F(S2).F) = 0    residual 0\n"), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("IF EQL_If2 [depth 1]: FIN > EPS    (holds)"), std::string::npos);
     EXPECT_NE(r.out.find("IN_F(S1).RT = 25                   Fixed  [default of its type]"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("GLOBALPDRIVEN = false                     [assigned by B1, statement 2]"), std::string::npos) << r.out;
@@ -54,7 +55,8 @@ TEST(Inspector, JsonGivesTheSameReportWithResidualsNearZero) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("\"type\": \"INLETMIXERFWD\""), std::string::npos);
     EXPECT_NE(r.out.find("\"conforms\": true"), std::string::npos);
-    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"path\": \"ZIN(A)\", \"value\": \"0.46\", \"spec\": \"Free\", \"origin\": \"user\"}"), std::string::npos)
+        << r.out;
     // Every residual in force is zero to rounding.
     size_t at = 0;
     int active = 0;
@@ -216,29 +218,6 @@ TEST(Inspector, FloodingSubmodelsBuildStandaloneFromTheirOptionsAndValues) {
     EXPECT_NE(pack.out.find("conformance: counting and emission agree"), std::string::npos);
 }
 
-TEST(Inspector, BadInputGivesOneClearLineAndAFailingStatus) {
-    struct Case {
-        const char* args;
-        const char* message;
-    } cases[] = {
-        {"NOSUCHTYPE", "unknown type NOSUCHTYPE"},
-        {"INLETMIXER --set NOSUCH=1", "has no property NOSUCH"},
-        {"INLETMIXER --set FIN=lots", "wrong kind"},
-        {"INLETMIXER --values /nonexistent/values.txt", "cannot read values file"},
-        {"INLETMIXER --set FIN", "expected PATH=VALUE"},
-        {"INLETMIXER --bogus", "unknown option --bogus"},
-        {"INLETMIXER --set 'IN_F(S9).F=1'", "has no connection S9"},
-        {"PACK_FLOOD --set PRESSFLOW=Ergun", "not one of the valid values"},
-        {"TRAY_FLOOD --set FLOOD_CALC_METH=Sieve", "not one of the valid values"},
-    };
-    for (const auto& c : cases) {
-        Result r = Inspect(c.args);
-        EXPECT_NE(r.status, 0) << c.args;
-        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << ": " << r.out;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << ": " << r.out;
-    }
-}
-
 TEST(Inspector, AColumnStageShowsItsBalancesWithTheirResiduals) {
     // Flows per hour in a time unit of 60 s: 0.02 * 3600 / 60 - (10 * 0.4 + 2 * 0.5 - 0.1).
     Result r = Inspect(
@@ -294,8 +273,7 @@ TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
         EXPECT_NE(r.out.find(std::string("  ") + array + "(8) = "), std::string::npos) << array;
         EXPECT_EQ(r.out.find(std::string("  ") + array + "(9) = "), std::string::npos) << array;
     }
-    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"),
-              std::string::npos);
+    EXPECT_NE(r.out.find("  DIRECTION(8) = 1                                  Fixed  [assigned by B1, statement 9]"), std::string::npos);
     const std::string own = r.out.substr(0, r.out.find("Model DOMAINREV V8.0 as XDOMAIN"));
     EXPECT_NE(own.find("  EQL_Eqn2 [index 0, group 2]: DDX(0) * XDOMAIN.SECTION(1).STEPLENGTH + (VALUE(0) - VALUE(1)) = 0    residual 0\n"),
               std::string::npos)

@@ -18,6 +18,20 @@ EQL_Type* BaseLibraryStructure(const std::string& name) {
 
 namespace {
 
+// A value for a set is its elements between braces, separated by commas ("{F1,F2}", "{1,2}", "{}" for
+// none). Any other text the host would read as a literal of its own, whose elements each end in a
+// double quote, and a brace within the braces would be kept in an element: both are refused, with the
+// form a set is written in. `path` is the user's, `full` the flowsheet's.
+void RequireSetText(EQL_Containable& target, const std::string& path, const std::string& full, const std::string& value) {
+    const auto* set = dynamic_cast<const EQL_Set*>(&target);
+    if (set == nullptr) return;
+    const bool braced = value.size() >= 2 && value.front() == '{' && value.back() == '}';
+    if (braced && value.find_first_of("{}", 1) == value.size() - 1) return;
+    throw ValueError("value \"" + value + "\" for \"" + full + "\", a set of " + (set->IsStringSet() ? "names" : "integers") + ", " +
+                     (braced ? "holds a brace inside its braces" : "is not written in braces") + ": a set is written as " + path +
+                     (set->IsStringSet() ? "={A,B}" : "={1,2}") + " ({} for none)");
+}
+
 // `standIns` and every external of `object` that one of the first `count` values names by its first
 // member (a value for "NPTS" or "NPTS.LOWER"): such an external takes the value through a stand-in,
 // made at once rather than after a build that found it unbound. Each name once.
@@ -133,13 +147,15 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
         std::string lastError;
         for (const auto& [path, value] : pending) {
             const std::string full = ValuePath(o, path);
+            EQL_Containable* target = nullptr;
             try {
-                fs->Resolve(full);
+                target = &fs->Resolve(full);
             } catch (const EQL_HostError& e) {
                 later.emplace_back(path, value);
                 lastError = e.what();
                 continue;
             }
+            RequireSetText(*target, path, full, value);
             try {
                 fs->SetValue(full, value);
             } catch (const EQL_HostError& e) {

@@ -34,23 +34,38 @@ std::string Trim(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
+// How an option's value is written, in the words of the usage: the whole ("NAME=TYPE") and what
+// stands before the "=".
+struct Form {
+    const char* written;
+    const char* left;
+};
+constexpr Form kPathValue{"PATH=VALUE", "property path"};
+constexpr Form kNameType{"NAME=TYPE", "name"};
+constexpr Form kPortStreams{"PORT=S1,S2", "port"};
+constexpr Form kListOption{"[LIST.]OPTION=A,B", "option"};
+constexpr Form kNamedList{"NAME=A,B", "name"};
+
+// "LEFT=RIGHT" of `form`, both sides trimmed, the left one not empty; the right one may be.
+std::pair<std::string, std::string> Split(const std::string& text, const std::string& where, const Form& form) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) throw std::runtime_error(where + ": expected " + form.written + ", got \"" + text + "\"");
+    std::string left = Trim(text.substr(0, eq));
+    if (left.empty()) throw std::runtime_error(where + ": no " + form.left + " in \"" + text + "\"");
+    return {left, Trim(text.substr(eq + 1))};
+}
+
+// "PATH=VALUE", as --set and a values file take it: a path and a value.
 std::pair<std::string, std::string> SplitAssignment(const std::string& text, const std::string& where) {
-    size_t eq = text.find('=');
-    if (eq == std::string::npos) throw std::runtime_error(where + ": expected PATH=VALUE, got \"" + text + "\"");
-    std::string path = Trim(text.substr(0, eq));
-    std::string value = Trim(text.substr(eq + 1));
-    if (path.empty()) throw std::runtime_error(where + ": no property path in \"" + text + "\"");
-    if (value.empty()) throw std::runtime_error(where + ": no value for " + path);
-    return {path, value};
+    auto assignment = Split(text, where, kPathValue);
+    if (assignment.second.empty()) throw std::runtime_error(where + ": no value for " + assignment.first);
+    return assignment;
 }
 
 // "NAME=A,B": a name and at least one part.
 std::pair<std::string, std::vector<std::string>> SplitNamedList(const std::string& text, const std::string& option, const char* what) {
-    size_t eq = text.find('=');
-    if (eq == std::string::npos) throw std::runtime_error(option + ": expected NAME=A,B, got \"" + text + "\"");
-    std::string name = Trim(text.substr(0, eq));
-    if (name.empty()) throw std::runtime_error(option + ": no name in \"" + text + "\"");
-    auto parts = SplitList(text.substr(eq + 1));
+    const auto [name, list] = Split(text, option, kNamedList);
+    auto parts = SplitList(list);
     if (parts.empty()) throw std::runtime_error(option + " " + name + ": no " + what);
     return {name, parts};
 }
@@ -64,12 +79,13 @@ bool SameName(const std::string& a, const std::string& b) {
 // "[LIST.]OPTION=A,B" (or "={A,B}", "={}" for no names): an option of the default list or of a named one.
 ComponentOption ReadComponentOption(const std::string& text) {
     const std::string where = "--component-option";
-    auto [name, value] = SplitAssignment(text, where);
+    auto [name, value] = Split(text, where, kListOption);
     ComponentOption o;
     const size_t dot = name.find('.');
     o.list = dot == std::string::npos ? "Default" : Trim(name.substr(0, dot));
     const std::string option = dot == std::string::npos ? name : Trim(name.substr(dot + 1));
     if (o.list.empty()) throw std::runtime_error(where + " " + name + ": no list name before the dot");
+    if (option.empty()) throw std::runtime_error(where + " " + name + ": no option after the dot");
     if (SameName(o.list, "Default")) o.list = "Default";
     for (const char* known : kComponentListOptions)
         if (SameName(option, known)) o.option = known;
@@ -81,16 +97,21 @@ ComponentOption ReadComponentOption(const std::string& text) {
     const bool braced = value.size() >= 2 && value.front() == '{' && value.back() == '}';
     o.values = SplitList(braced ? value.substr(1, value.size() - 2) : value);
     if (o.values.empty() && !braced) throw std::runtime_error(where + " " + name + ": no value (write {} for none)");
+    // Braces stand around the whole list or nowhere: one among the names would stay in a name.
+    for (const auto& v : o.values)
+        if (v.find_first_of("{}") != std::string::npos)
+            throw std::runtime_error(where + " " + name + ": \"" + value + "\" holds a brace " +
+                                     (braced ? "inside its braces" : "among its names") + ": the names are written as " + name +
+                                     "=A,B or " + name + "={A,B} ({} for none)");
     return o;
 }
 
 double ReadTime(const std::string& text) {
     const std::string t = Trim(text);
     char* end = nullptr;
-    errno = 0;
     const double v = t.empty() ? 0.0 : std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || !std::isfinite(v) || errno == ERANGE)
-        throw std::runtime_error("--time: \"" + text + "\" is not a finite number");
+    // A number too small for a double is taken as the nearest one (0), as the host takes values.
+    if (t.empty() || *end != '\0' || !std::isfinite(v)) throw std::runtime_error("--time: \"" + text + "\" is not a finite number");
     return v;
 }
 }  // namespace
@@ -112,8 +133,9 @@ std::vector<std::pair<std::string, std::string>> ReadValuesFile(const std::strin
     // A set of a hundred thousand elements fits in one line.
     constexpr size_t kMaxValuesLine = size_t{1} << 20;
     struct stat info {};
-    if (stat(file.c_str(), &info) != 0) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
-    if (S_ISDIR(info.st_mode)) throw std::runtime_error("cannot read values file " + file + ": it is a directory");
+    // A file that cannot be found is told so where it is opened.
+    if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw std::runtime_error("cannot read values file " + file + ": it is a directory");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read values file " + file + ": " + std::strerror(errno));
     std::vector<std::pair<std::string, std::string>> out;
@@ -187,22 +209,25 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--external") {
             const std::string& text = next();
             std::pair<std::string, std::string> choice{Trim(text), ""};
-            if (text.find('=') != std::string::npos) choice = SplitAssignment(text, a);
+            if (text.find('=') != std::string::npos) {
+                choice = Split(text, a, kNameType);
+                if (choice.second.empty()) throw std::runtime_error("--external " + choice.first + ": no type after the '='");
+            }
             if (choice.first.empty()) throw std::runtime_error("--external needs the name of an external");
             for (const auto& given : o.externals)
                 if (SameName(given.first, choice.first))
                     throw std::runtime_error("--external " + choice.first + ": the external is given twice");
             o.externals.push_back(std::move(choice));
         } else if (a == "--structure") {
-            auto structure = SplitAssignment(next(), a);
-            if (structure.first.empty() || structure.second.empty()) throw std::runtime_error("--structure needs NAME=TYPE");
+            auto structure = Split(next(), a, kNameType);
+            if (structure.second.empty()) throw std::runtime_error("--structure " + structure.first + ": no type");
             for (const auto& given : o.structures)
                 if (SameName(given.first, structure.first))
                     throw std::runtime_error("--structure " + structure.first + ": the structure is given twice");
-            if (SameName(structure.first, "B1")) throw std::runtime_error("--structure B1: B1 is the object built");
+            if (SameName(structure.first, "B1")) throw std::runtime_error("--structure " + structure.first + ": B1 is the object built");
             o.structures.push_back(std::move(structure));
         } else if (a == "--connect") {
-            auto [port, streams] = SplitAssignment(next(), "--connect");
+            auto [port, streams] = Split(next(), a, kPortStreams);
             auto names = SplitList(streams);
             if (names.empty()) throw std::runtime_error("--connect " + port + ": no stream names");
             o.connections.emplace_back(port, names);
@@ -217,6 +242,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
             for (auto& v : ReadValuesFile(next())) o.values.push_back(v);
         } else if (!a.empty() && a[0] == '-') {
             throw std::runtime_error("unknown option " + a);
+        } else if (a.empty()) {
+            // Taken as the type, it would leave none, and the built-in example would be shown instead.
+            throw std::runtime_error("argument " + std::to_string(i + 1) + " is empty, where a type is named");
         } else if (o.type.empty()) {
             o.type = a;
         } else {

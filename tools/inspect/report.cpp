@@ -82,6 +82,8 @@ struct Summary {
     std::vector<std::string> findings;
 };
 
+// A number of the report's own (a residual, the time, a constant passed by value): twelve significant
+// digits in the shortest form, with an exponent where they would not fit ("1.23456789012e+15").
 std::string Number(double v) {
     std::ostringstream os;
     os << std::setprecision(12) << v;
