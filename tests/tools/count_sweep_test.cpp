@@ -193,9 +193,15 @@ struct Bound {
 const Bound kBounds[] = {
     // At least 1 or 2, or as many as the model writes.
     {"PUMPPERFCURVE", "NCURVE", "1", "0", "'B1.NCURVE' is 0, below 1:"},
+    {"PUMPPERFCURVE --set CURVEFORMAT=Polynomials --set NCURVE=2", "NCURVE", "1", "0", "'B1.NCURVE' is 0, below 1:"},
     {"COMPRPERFCURVE", "NCURVE", "1", "0", "'B1.NCURVE' is 0, below 1:"},
+    {"COMPRPERFCURVE --set CURVEFORMAT=Polynomials --set NCURVE=2", "NCURVE", "1", "0", "'B1.NCURVE' is 0, below 1:"},
+    {"COMPRPERFCURVE --set 'CURVEFORMAT=Extended Polynomials'", "NCURVE", "1", "0", "'B1.NCURVE' is 0, below 1:"},
+    // The tables hold the default curve's curve and points (the smaller of NPOINTD and NPOINT).
     {"PUMPPERFCURVE", "NCT", "1", "0", "'B1.NCT' is 0, below 1:"},
     {"COMPRPERFCURVE", "NCT", "1", "0", "'B1.NCT' is 0, below 1:"},
+    {"PUMPPERFCURVE", "NPT", "10", "9", "'B1.NPT' is 9, below 10:"},
+    {"COMPRPERFCURVE", "NPT", "10", "9", "'B1.NPT' is 9, below 10:"},
     {"PUMPPERFCURVE --set NPOINTD=4", "NPT", "4", "3", "'B1.NPT' is 3, below 4:"},
     {"PUMPPERFCURVE --set NPOINT=6 --set NPOINTE=6", "NPT", "6", "5", "'B1.NPT' is 5, below 6:"},
     {"COMPRPERFCURVE --set NPOINTD=4", "NPT", "4", "3", "'B1.NPT' is 3, below 4:"},
@@ -203,17 +209,26 @@ const Bound kBounds[] = {
     // points where they copy them (up to version 11).
     {"PUMPPERFCURVE --set KSVERSION=12 --set NPOINTD=4", "NPTE", "4", "3", "'B1.NPTE' is 3, below 4:"},
     {"COMPRPERFCURVE --set KSVERSION=12 --set NPOINTD=4", "NPTE", "4", "3", "'B1.NPTE' is 3, below 4:"},
+    {"PUMPPERFCURVE", "NPTE", "10", "9", "'B1.NPTE' is 9, below 10:"},
+    {"COMPRPERFCURVE", "NPTE", "10", "9", "'B1.NPTE' is 9, below 10:"},
     {"PUMPPERFCURVE --set NPOINTD=4", "NPTE", "10", "9", "'B1.NPTE' is 9, below 10:"},
     {"COMPRPERFCURVE --set NPOINTD=4", "NPTE", "10", "9", "'B1.NPTE' is 9, below 10:"},
     {"PUMPPERFCURVE --set KSVERSION=12 --set NPOINTD=4", "NPOINTE", "4", "3", "'B1.NPOINTE' is 3, below 4:"},
     {"COMPRPERFCURVE --set KSVERSION=12 --set NPOINTD=4", "NPOINTE", "4", "3", "'B1.NPOINTE' is 3, below 4:"},
+    {"PUMPPERFCURVE", "NPOINTE", "10", "9", "'B1.NPOINTE' is 9, below 10:"},
+    {"COMPRPERFCURVE", "NPOINTE", "10", "9", "'B1.NPOINTE' is 9, below 10:"},
     {"PUMPPERFCURVE --set NPOINTD=4", "NPOINTE", "10", "9", "'B1.NPOINTE' is 9, below 10:"},
     {"COMPRPERFCURVE --set NPOINTD=4", "NPOINTE", "10", "9", "'B1.NPOINTE' is 9, below 10:"},
     {"COMPRPERFCURVE --set 'CURVEFORMAT=Extended Polynomials'", "NCP", "1", "0", "'B1.NCP' is 0, below 1:"},
     {"COMPRINTEGRATION", "NINTERVALS", "1", "0", "'B1.NINTERVALS' is 0, below 1:"},
     {"DOMAINREV", "NUMSECTIONS", "1", "0", "value \"0\" for \"B1.NUMSECTIONS\" is below its lowest valid value 1"},
     {"LENGTHDOMAINREV", "NUMSECTIONS", "1", "0", "value \"0\" for \"B1.NUMSECTIONS\" is below its lowest valid value 1"},
+    {"DOMAINREV --set DISCRETIZATIONMETHOD=OCFE3 --set NUMSECTIONS=2", "NUMSECTIONS", "1", "0",
+     "value \"0\" for \"B1.NUMSECTIONS\" is below its lowest valid value 1"},
     {"DOMAINREV --set DISCRETIZATIONMETHOD=OCFE3 --set NUMSECTIONS=2", "NUMPOLYPOINTS", "2", "1", "'B1.NUMPOLYPOINTS' is 1, below 2:"},
+    // Here the least taken is 3, a whole element of the method's two inner points and its end.
+    {"DOMAINREV --set DISCRETIZATIONMETHOD=OCFE3 --set NUMSECTIONS=2", "SECTION(2).NODECOUNT", "3", "0",
+     "'B1.SECTION(2).NODECOUNT' is 0, below 1:"},
     {"DOMAINREV", "SECTION(1).NODECOUNT", "1", "0", "'B1.SECTION(1).NODECOUNT' is 0, below 1:"},
     {"LENGTHDOMAINREV", "SECTION(1).NODECOUNT", "1", "0", "'B1.SECTION(1).NODECOUNT' is 0, below 1:"},
     {"PIPE_INT", "NPTS", "2", "1", "'B1.NPTS' is 1, below 2:"},
@@ -223,17 +238,29 @@ const Bound kBounds[] = {
     {"REBOILERZUK", "NSTAGE", "1", "0", "'B1.NSTAGE' is 0, below 1:"},
     {"STRIPPER", "NSTAGE", "2", "1", "'B1.NSTAGE' is 1, below 2:"},
     {"STRIPPER", "STAGE(1).NSTAGE", "1", "0", "'B1.STAGE(1).NSTAGE' is 0, below 1:"},
+    {"STRIPPER --set REBOILERTYPE=Kettle", "NSTAGE", "2", "1", "'B1.NSTAGE' is 1, below 2:"},
+    {"STRIPPER --set REBOILERTYPE=Kettle", "STAGE(1).NSTAGE", "1", "0", "'B1.STAGE(1).NSTAGE' is 0, below 1:"},
     {"STRIPPER --set REBOILERTYPE=Kettle", "REBOILER(1).NSTAGE", "1", "0", "'B1.REBOILER(1).NSTAGE' is 0, below 1:"},
+    {"STAGE --set NR=2 --set RTYPE=USER --connect FON=F1 --set ONS={F1}", "NSTAGE", "1", "0", "'B1.NSTAGE' is 0, below 1:"},
     {"TEEMIXER", "NS", "1", "0", "'B1.NS' is 0, below 1:"},
+    {"TEEMIXER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=5 " kPolymerList, "NS", "1", "0", "'B1.NS' is 0, below 1:"},
     {"TEESPLITTER", "NS", "1", "0", "'B1.NS' is 0, below 1:"},
+    {"TEESPLITTER --set DISTRIBUTION=On --set POLYMER_IN_FEED=Yes --set NPTSMWD=5 " kPolymerList, "NS", "1", "0", "'B1.NS' is 0, below 1:"},
     {"ZONDRIXSTREAM", "N0", "1", "0", "'B1.N0' is 0, below 1:"},
     {"ZONDRIXSTREAM", "NZ", "1", "0", "'B1.NZ' is 0, below 1:"},
+    {"ZONDRIXSTREAM --set NZ=2", "N0", "1", "0", "'B1.N0' is 0, below 1:"},
+    {"ZONDRIXSTREAM --set NZ=2", "NZ", "1", "0", "'B1.NZ' is 0, below 1:"},
     {"ZVENNA_COOLANT --set NPTS=2", "NPTS", "1", "0", "'B1.NPTS' is 0, below 1:"},
+    {"ZVENNA_COOLANT --set CTYPE=Counter-Cool --set NPTS=2", "NPTS", "1", "0", "'B1.NPTS' is 0, below 1:"},
     {"ZVENNA_TCOOL --set NPTS=2", "NPTS", "1", "0", "'B1.NPTS' is 0, below 1:"},
     {"USERREACTION", "NRTY", "1", "0", "value \"0\" is not one of the valid values of \"B1.NRTY\""},
     {"USERREACTION", "NRTY", "3", "4", "value \"4\" is not one of the valid values of \"B1.NRTY\""},
     {"ZVENNA_USERREACTION", "NRTY", "1", "0", "value \"0\" is not one of the valid values of \"B1.NRTY\""},
     {"ZVENNA_USERREACTION", "NRTY", "3", "4", "value \"4\" is not one of the valid values of \"B1.NRTY\""},
+    {"USERREACTION --set NR=2 --set NBINT=2 --set NBREL=1 --set NINT=1 --set NREL=2", "NRTY", "1", "0",
+     "value \"0\" is not one of the valid values of \"B1.NRTY\""},
+    {"ZVENNA_USERREACTION --set NR=2 --set NBINT=2 --set NBREL=1 --set NINT=1 --set NREL=2", "NRTY", "1", "0",
+     "value \"0\" is not one of the valid values of \"B1.NRTY\""},
     // As many as the list or table counts, on both sides.
     {"INLETMIXER --connect IN_F=S1,S2", "NC", "2", "1", "'B1.NC' is 1, not 2:"},
     {"INLETMIXER --connect IN_F=S1,S2", "NC", "2", "3", "'B1.NC' is 3, not 2:"},
@@ -243,18 +270,20 @@ const Bound kBounds[] = {
     {"REACTORBASE --connect IN_F=S1,S2", "NC", "2", "3", "'B1.NC' is 3, not 2:"},
     {"BRAXOLCOOLER --connect IN_F=S1,S2", "NC", "2", "1", "'B1.NC' is 1, not 2:"},
     {"BRAXOLCOOLER --connect IN_F=S1,S2", "NC", "2", "3", "'B1.NC' is 3, not 2:"},
-    {"REACTORBASE2 --connect IN_F=S1,S2", "NC", "2", "1", "'B1.NC' is 1, not 2:"},
-    {"REACTORBASE2 --connect IN_F=S1,S2", "NC", "2", "3", "'B1.NC' is 3, not 2:"},
+    {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR", "NC", "2", "1", "'B1.NC' is 1, not 2:"},
+    {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR", "NC", "2", "3", "'B1.NC' is 3, not 2:"},
     {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR", "NS", "2", "1", "'B1.NS' is 1, not 2:"},
     {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR", "NS", "2", "3", "'B1.NS' is 3, not 2:"},
-    {"STAGE --connect FON=F1 --set ONS={F1}", "NONS", "1", "0", "'B1.NONS' is 0, not 1:"},
-    {"STAGE --connect FON=F1 --set ONS={F1}", "NONS", "1", "2", "'B1.NONS' is 2, not 1:"},
+    {"STAGE --set NR=2 --set RTYPE=USER --connect FON=F1 --set ONS={F1}", "NONS", "1", "0", "'B1.NONS' is 0, not 1:"},
+    {"STAGE --set NR=2 --set RTYPE=USER --connect FON=F1 --set ONS={F1}", "NONS", "1", "2", "'B1.NONS' is 2, not 1:"},
     {"MATERIALSTREAMQEV", "NCOMP", "2", "1", "'B1.NCOMP' is 1, not 2:"},
     {"MATERIALSTREAMQEV", "NCOMP", "2", "3", "'B1.NCOMP' is 3, not 2:"},
     {kPvcReactor, "NSEGS", "3", "2", "'B1.NSEGS' is 2, not 3:"},
     {kPvcReactor, "NSEGS", "3", "4", "'B1.NSEGS' is 4, not 3:"},
+    {kPvcReactor " --set NSIDERXNS=1 --set DISTRIBUTION=On --set NPOINTS=2", "NSEGS", "3", "2", "'B1.NSEGS' is 2, not 3:"},
     {"ZVENNA_COOLANT --set NPTS=2", "NEND", "3", "2", "'B1.NEND' is 2, below 3:"},
     {"ZVENNA_COOLANT --set NPTS=2", "NEND", "3", "4", "'B1.NEND' is 4, above 3:"},
+    {"ZVENNA_COOLANT --set CTYPE=Counter-Cool --set NPTS=2", "NEND", "3", "2", "'B1.NEND' is 2, below 3:"},
     // No more than the most of its table, or the points its count makes.
     {"PUMPPERFCURVE --set NPOINT=6 --set NPOINTE=6", "NPOINTS(1)", "6", "7", "'B1.NPOINTS(1)' is 7, above 6:"},
     {"PUMPPERFCURVE --set NPOINT=6 --set NPOINTE=6", "NPOINTSE(1)", "6", "7", "'B1.NPOINTSE(1)' is 7, above 6:"},
@@ -460,7 +489,7 @@ TEST(CountSweep, EveryCountAtMinusOneIsRefusedInOneLineOrLetThroughForItsReason)
 
 TEST(CountSweep, EveryCountAtZeroBuildsOrHasItsLeastAboveZeroInTheTableOfBounds) {
     std::set<std::pair<std::string, std::string>> bounded;
-    for (const Bound& b : kBounds) bounded.insert({TypeOf(b.configuration), WithoutKeys(b.count)});
+    for (const Bound& b : kBounds) bounded.insert({b.configuration, WithoutKeys(b.count)});
     const auto outAtZero = KeysOf(kOutAtZero);
     std::set<std::pair<std::string, std::string>> seen;
     int built = 0;
@@ -476,7 +505,8 @@ TEST(CountSweep, EveryCountAtZeroBuildsOrHasItsLeastAboveZeroInTheTableOfBounds)
             continue;
         }
         ExpectRefusedNaming(s, "0");
-        EXPECT_TRUE(bounded.count(key)) << s.count.path << "=0 is refused, and the table of bounds has no row for it: " << s.error;
+        EXPECT_TRUE(bounded.count({s.configuration, s.count.where}))
+            << s.count.path << "=0 is refused, and the table of bounds has no row for it in this configuration: " << s.error;
     }
     for (const Taken& z : kOutAtZero) EXPECT_TRUE(seen.count({z.type, z.count})) << z.type << " " << z.count << " was not refused at 0";
     EXPECT_GT(built, 0);
