@@ -200,6 +200,7 @@ const Bound kBounds[] = {
     // The tables hold the default curve's curve and points (the smaller of NPOINTD and NPOINT).
     {"PUMPPERFCURVE", "NCT", "1", "0", "'B1.NCT' is 0, below 1:"},
     {"COMPRPERFCURVE", "NCT", "1", "0", "'B1.NCT' is 0, below 1:"},
+    {"PUMPPERFCURVE --set NPOINTD=0", "NCT", "0", "-1", "'B1.NCT' is -1, below 0:"},  // no point of the default curve
     {"PUMPPERFCURVE", "NPT", "10", "9", "'B1.NPT' is 9, below 10:"},
     {"COMPRPERFCURVE", "NPT", "10", "9", "'B1.NPT' is 9, below 10:"},
     {"PUMPPERFCURVE --set NPOINTD=4", "NPT", "4", "3", "'B1.NPT' is 3, below 4:"},
