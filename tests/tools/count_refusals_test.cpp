@@ -1,7 +1,7 @@
-// Counts as the inspector's user meets them: a count that disagrees with what it counts, one above
-// the most elements a set of the host holds (or, for the points 0 to NPTS, above as many less one),
-// and a table count below what the model writes into its table, each refused with status 2 in one
-// line that names the count; the value that agrees builds.
+// Counts as the inspector's user meets them: a count below its least, one that disagrees with what it
+// counts, one above the most elements a set of the host holds (or, for the points 0 to NPTS, above as
+// many less one), and a table count below what the model writes into its table, each refused with
+// status 2 in one line that names the count; the value that agrees builds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,9 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR --set NS=1",
          "NS=1: 'B1.NS' is 1, not 2: the number of feeds connected to IN_F, which decides between one feed's density and the inlet "
          "sub-model"},
+        // Below the least a count can be, refused by that bound before what it must agree with.
+        {"REACTORBASE2 --connect IN_F=S1,S2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
+        {"ZVENNA_COOLANT --set NPTS=-1", "'B1.NPTS' is -1, below 0: the number of cells, one less than their end NEND"},
         // Above the most elements a set holds.
         {"STAGE --set NHYPASS=16777217",
          "NHYPASS=16777217: 'B1.NHYPASS' is 16777217, above 16777216, the most elements a set of the host holds: a hydraulics option is "
