@@ -141,8 +141,9 @@ const Taken kNotCounts[] = {
     {"ZONDRIXSTREAM", "NZ", "the number of the zone that delivers the product"},
 };
 
-// Counts above the size of the list or table they count, or above the most a set of the host holds
-// beside what their set holds besides (the points 0 to NPTS), each refused in one line naming it.
+// Counts above the size of the list or table they count, or above the most their set can take (for
+// the points 0 to NPTS, one less than the most elements a set of the host holds), each refused in
+// one line naming it.
 struct Above {
     const char* configuration;
     const char* count;
