@@ -11,6 +11,8 @@
 //   // 'B1.NFR_BW' is 0: the width of the switches at the regime borders, which divides
 //   const int k = kestrel::CountWithin(NSIDERXNS, "the number of side reactions");
 //   // 'B1.NSIDERXNS' is 2147483647, above 16777216, the most elements a set of the host holds: ...
+//   const int n = kestrel::CountWithin(NPTS, 1, 1, "the number of cells");  // the points 0 to NPTS
+//   // 'B1.NPTS' is 16777216, above 16777215, the most elements a set of the host holds less the 1 ...
 //   kestrel::IntegerEquals(NC, 2, "the number of feeds connected to IN_F");
 //   // 'B1.NC' is 7, not 2: the number of feeds connected to IN_F
 //   kestrel::TextWithin(LMTDSPEC, {"Countercurrent", "Cocurrent"}, "the flow scheme of the log-mean law");
@@ -28,6 +30,7 @@
 namespace kestrel {
 
 inline constexpr int kNoUpperBound = INT_MAX;
+inline constexpr int kNoLowerBound = INT_MIN;
 
 // The integers first to last; empty when last is below first (the host refuses a range that runs
 // backwards by more than one, as a count below 1 would make).
@@ -42,16 +45,25 @@ inline int IntegerWithin(const EQL_VarParamProp& p, int lo, int hi, std::string_
     return value;
 }
 
-// The current value of the count `p`, which makes the integer set 1..count: 0 or more, and no more
-// than a set of the host holds; a host error otherwise, whose one line names the property and its
-// value as IntegerWithin's does.
-inline int CountWithin(const EQL_VarParamProp& p, std::string_view meaning) {
-    const int value = IntegerWithin(p, 0, kNoUpperBound, meaning);
-    if (value > eqx::kMaxSetElements)
-        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(eqx::kMaxSetElements),
+// The current value of the count `p`, at least `lo`, whose set holds the count's elements and
+// `beside` more (the points 0 to NPTS hold one beside the count, 1..count none): no more than a set of
+// the host holds; a host error otherwise, whose one line names the property and its value as
+// IntegerWithin's does, and the most the count can be.
+inline int CountWithin(const EQL_VarParamProp& p, int lo, int beside, std::string_view meaning) {
+    const int value = IntegerWithin(p, lo, kNoUpperBound, meaning);
+    const long long most = eqx::kMaxSetElements - beside;
+    if (value <= most) return value;
+    if (beside == 0)
+        eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(most),
                     ", the most elements a set of the host holds: ", meaning});
-    return value;
+    eqx::Raise({"'", p.Path(), "' is ", eqx::NumberText(value), ", above ", eqx::NumberText(most),
+                ", the most elements a set of the host holds less the ", eqx::NumberText(beside), " its set holds beside them: ", meaning});
 }
+
+// The current value of the count `p`, which makes the integer set 1..count: `lo` (0 unless given) or
+// more, and no more than a set of the host holds, as CountWithin above.
+inline int CountWithin(const EQL_VarParamProp& p, int lo, std::string_view meaning) { return CountWithin(p, lo, 0, meaning); }
+inline int CountWithin(const EQL_VarParamProp& p, std::string_view meaning) { return CountWithin(p, 0, 0, meaning); }
 
 // The current integer value of `p` when it is `expected` (a count that must agree with the list it
 // counts); a host error otherwise, whose one line reads "'<path>' is <value>, not <expected>: <meaning>".

@@ -37,10 +37,8 @@ int Reboilers(Stripper& s) { return HasReboiler(s) ? 1 : 0; }
 
 // The number of positions, reboiler included. Below two there is no bottom position with a stage
 // above it to join: a host error naming the parameter, before anything is addressed.
-int Positions(Stripper& s) {
-    return kestrel::IntegerWithin(s.NSTAGE, 2, kestrel::kNoUpperBound,
-                                  "a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it");
-}
+constexpr const char* kStripperPositions = "a side stripper needs at least 2 positions (NSTAGE), the bottom one and a stage above it";
+int Positions(Stripper& s) { return kestrel::CountWithin(s.NSTAGE, 2, kStripperPositions); }
 
 // The stages the overhead and the liquid return to ("OVHDRETURNSTAGE", "LIQRETURNSTAGE"): numbers
 // of the column the stripper serves, which that column reads and this model does not, 0 while none is
@@ -170,8 +168,9 @@ void HandedToReboiler(Stripper& s, EQL_REBOILERZUK& rb, F&& f) {
 // ---- assignments ----
 
 void InitialiseIndexSets(const Assignments& assign, Stripper& s, int pass) {
-    // Before statement 14 "NSTAGE" may still hold the 0 of no value; a negative count is wrong already.
-    const int n = pass == 0 && s.NSTAGE.Integer() >= 0 ? s.NSTAGE.Integer() : Positions(s);
+    // Before statement 14 "NSTAGE" may still hold the 0 of no value; a negative count is wrong already,
+    // as is one above the most elements a set of the host holds.
+    const int n = pass == 0 && s.NSTAGE.Integer() >= 0 ? kestrel::CountWithin(s.NSTAGE, kStripperPositions) : Positions(s);
     const ZQValue middle = MiddleStages(s, n);
     const struct {
         EQL_INTEGERSET& set;

@@ -61,11 +61,9 @@ constexpr ConditionalSet kConditionalSets[] = {
     {&Coolant::EQL_PFLASH3_SET1, Phases::VaporLiquidLiquid, 12},
 };
 
-// "NPTS" as the assignments read it: no cells (the sets then hold point 0 alone) or more, up to one
-// below the largest integer, since "NEND" is the number plus one.
-int AssignedCells(const Coolant& m) {
-    return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound - 1, "the number of cells, one less than their end NEND");
-}
+// "NPTS" as the assignments read it: no cells (the sets then hold point 0 alone) or more, up to the
+// most a set of the host holds beside point 0 (which keeps "NEND", the number plus one, an integer).
+int AssignedCells(const Coolant& m) { return kestrel::CountWithin(m.NPTS, 0, 1, "the number of cells, one less than their end NEND"); }
 
 // The points 0 to s * NPTS, s = 1 for the phase state's submodel and -1 for the others: every point
 // or none ({0} when "NPTS" is 0).
@@ -85,7 +83,7 @@ struct Cells {
     int end;
 
     static Cells Of(const Coolant& m) {
-        const int n = kestrel::IntegerWithin(m.NPTS, 1, kestrel::kNoUpperBound - 1, "the number of cells");
+        const int n = kestrel::CountWithin(m.NPTS, 1, 1, "the number of cells");
         return {.n = n, .end = kestrel::IntegerWithin(m.NEND, n + 1, n + 1, "the number of cells plus one")};
     }
 };

@@ -63,7 +63,8 @@ struct Coolant1Options {
 
 // The sizes of the user routine's vectors as they stand: "NUVAR" user variables per node, "NREALQ"
 // real and "NINTQ" integer constants, and the lengths "NIWORKQ" and "NRWORKQ" of the work vectors the
-// routine is told of, each none (0) or more; a negative one is a host error naming it.
+// routine is told of, each none (0) or more; a negative one is a host error naming it, as is one of
+// the first three (each makes a set) above the most elements a set of the host holds.
 struct UserVectors {
     int variables;
     int reals;
@@ -73,9 +74,9 @@ struct UserVectors {
 
     static UserVectors Of(const EQL_ZVENNA_COOLANT1& m) {
         return {
-            .variables = IntegerWithin(m.NUVAR, 0, kNoUpperBound, "the number of user variables at each node, 0 for none"),
-            .reals = IntegerWithin(m.NREALQ, 0, kNoUpperBound, "the number of real user constants, 0 for none"),
-            .integers = IntegerWithin(m.NINTQ, 0, kNoUpperBound, "the number of integer user constants, 0 for none"),
+            .variables = CountWithin(m.NUVAR, "the number of user variables at each node, 0 for none"),
+            .reals = CountWithin(m.NREALQ, "the number of real user constants, 0 for none"),
+            .integers = CountWithin(m.NINTQ, "the number of integer user constants, 0 for none"),
             .integerWork = IntegerWithin(m.NIWORKQ, 0, kNoUpperBound, "the length of the user routine's integer work vector, 0 or more"),
             .realWork = IntegerWithin(m.NRWORKQ, 0, kNoUpperBound, "the length of the user routine's real work vector, 0 or more")};
     }

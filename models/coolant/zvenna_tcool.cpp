@@ -10,7 +10,8 @@ int EQL_ZVENNA_TCOOL::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);
     const kestrel::Assignments assign(level, source);
     AssignGlobals(assign);
-    assign(NPOINTS, kestrel::Range(1, NPTS.Integer()), 3);
+    // The cells 1 to "NPTS" within a set of the host; the equations need one at least.
+    assign(NPOINTS, kestrel::Range(1, kestrel::CountWithin(NPTS, kestrel::kNoLowerBound, 0, "the number of cells")), 3);
     assign(U.SPEC(), EQL_SpecType_Fixed, 4);
     assign(T_COOL.SPEC(), EQL_SpecType_Fixed, 5);
     return status;

@@ -13,8 +13,8 @@ namespace {
 // ("TCool-Prof"); any other type writes no equation.
 kestrel::Cooling CoolingOf(EQL_ZVENNA_TCOOL1& m) { return kestrel::ChooseCooling(m.CTYPE); }
 
-// "NPTS", the number of cells: none (point 0 alone) or more.
-int CellCount(const EQL_ZVENNA_TCOOL1& m) { return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound, "the number of cells"); }
+// "NPTS", the number of cells: none (point 0 alone) or more, the points 0 to NPTS within a set of the host.
+int CellCount(const EQL_ZVENNA_TCOOL1& m) { return kestrel::CountWithin(m.NPTS, 0, 1, "the number of cells"); }
 
 }  // namespace
 

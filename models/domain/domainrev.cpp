@@ -33,11 +33,14 @@ bool EvenlySpacedElements(Method m) {
     return false;
 }
 
-// The three internal index sets from the values that stand now.
+// The three internal index sets from the values that stand now; the counts that make them within
+// what a set of the host holds.
 void InitialiseIndexSets(EQL_DOMAINREV& d, const Assignments& assign, int pass) {
-    kestrel::InitialiseIndexSet(assign, d, d.EQL_SECTION_SET1, EQL_IntSetValue(1, d.NUMSECTIONS.Integer()), 1, pass);
+    const int sections = kestrel::CountWithin(d.NUMSECTIONS, 1, "the number of sections");
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_SECTION_SET1, EQL_IntSetValue(1, sections), 1, pass);
     kestrel::InitialiseIndexSet(assign, d, d.EQL_VALUE_SET1, EQL_IntSetValue(0, d.ENDNODE.Integer()), 2, pass);
-    kestrel::InitialiseIndexSet(assign, d, d.EQL_POLYPOINT_SET1, EQL_IntSetValue(1, d.NUMPOLYPOINTS.Integer()), 3, pass);
+    const int points = kestrel::CountWithin(d.NUMPOLYPOINTS, "the inner points of an element");
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_POLYPOINT_SET1, EQL_IntSetValue(1, points), 3, pass);
 }
 
 // The host takes back every value a model assigned before the model's next pass, so on entry the
@@ -54,10 +57,12 @@ struct InnerPoint {
     int statement;
 };
 
-// The inner points of the method: their number as statement `count`, then each point's fraction.
+// The inner points of the method: their number as statement `count`, then each point's fraction. A
+// number given in the statement's place holds the method's points, which the statements write.
 template <std::size_t N>
 void CollocationPoints(EQL_DOMAINREV& d, const Assignments& assign, int count, const InnerPoint (&points)[N]) {
     assign(d.NUMPOLYPOINTS, static_cast<int>(N), count);
+    kestrel::CountWithin(d.NUMPOLYPOINTS, static_cast<int>(N), "the inner points of an element, which hold those the method places");
     Reach(d, assign, d.EQL_POLYPOINT_SET1, 1, d.NUMPOLYPOINTS.Integer(), 3);
     for (std::size_t m = 0; m < N; ++m) assign(d.POLYPOINT(static_cast<int>(m) + 1), points[m].fraction, points[m].statement);
 }
@@ -172,8 +177,9 @@ void EQL_DOMAINREV::Sections(const kestrel::Assignments& assign, bool evenlySpac
             assign(s.NODECOUNT, MINNODECOUNT.Integer(), 31);
         else
             assign(s.NODECOUNT, IntegerOf(static_cast<double>(n + points) / (points + 1)) * (points + 1), 32);
-        // A count given in the model's place is at least one interval: the intervals divide the length.
-        kestrel::IntegerWithin(s.NODECOUNT, 1, kestrel::kNoUpperBound, "the node intervals of a section, which divide its length");
+        // A count given in the model's place is at least one interval: the intervals divide the length;
+        // its nodes, with node 0, stay within a set of the host.
+        kestrel::CountWithin(s.NODECOUNT, 1, 1, "the node intervals of a section, which divide its length");
         // Every node of the section lies in a whole element: "NUMPOLYPOINTS" set by hand for a
         // method that takes none can leave a section short of one.
         if (s.NODECOUNT.Integer() % (points + 1) != 0)

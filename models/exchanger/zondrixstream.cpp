@@ -2,6 +2,8 @@
 // zondrixstream_equations.cpp.
 #include "models/exchanger/zondrixstream.h"
 
+#include <cstdlib>
+
 #include "frame/model/assignment_helpers.h"
 #include "frame/model/ranges.h"
 #include "frame/model/submodels.h"
@@ -155,8 +157,16 @@ void PolymerModels(const Assignments& assign, Stream& m) {
 }  // namespace
 
 kestrel::exchanger::ZoneEnds kestrel::exchanger::ZoneEnds::Of(const EQL_ZONDRIXSTREAM& m) {
-    return {.feed = IntegerWithin(m.N0, 1, kNoUpperBound, "the number of the zone that takes the feed, zones numbered from 1"),
-            .product = IntegerWithin(m.NZ, 1, kNoUpperBound, "the number of the zone that delivers the product, zones numbered from 1")};
+    const ZoneEnds ends{
+        .feed = IntegerWithin(m.N0, 1, kNoUpperBound, "the number of the zone that takes the feed, zones numbered from 1"),
+        .product = IntegerWithin(m.NZ, 1, kNoUpperBound, "the number of the zone that delivers the product, zones numbered from 1")};
+    const long long zones = std::llabs(static_cast<long long>(ends.feed) - ends.product) + 1;
+    if (zones > eqx::kMaxSetElements) {
+        const EQL_INTEGERPARAMETER& far = ends.feed > ends.product ? m.N0 : m.NZ;
+        eqx::Raise({"'", far.Path(), "' is ", eqx::NumberText(far.Integer()), ": the zones N0 to NZ come to ", eqx::NumberText(zones),
+                    ", above ", eqx::NumberText(eqx::kMaxSetElements), ", the most elements a set of the host holds"});
+    }
+    return ends;
 }
 
 // The existence sets are given twice: from the options as they stand on entry, and again from the

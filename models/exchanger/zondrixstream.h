@@ -95,6 +95,8 @@ KESTREL_DECLARE_HOLDERS(EQL_ZONDRIXSTREAM)
 namespace kestrel::exchanger {
 // "N0" and "NZ", the numbers of the zone that takes the feed and of the zone that delivers the
 // product, as they stand: zones are numbered from 1, and a number below is a host error naming it.
+// The zones run from the one number to the other: more of them than a set of the host holds is a
+// host error naming the number farther from 1.
 struct ZoneEnds {
     int feed;
     int product;

@@ -17,10 +17,14 @@ namespace {
 
 using Pipe = EQL_PIPE_INT;
 
-// The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set.
+constexpr const char* kPipeIntPoints = "the pipe needs at least 2 points (NPTS): the inlet point, one element and the outlet point";
+
+// The inlet point's property model (element 1) and the per-point ones (1..NPTS) of the phase set,
+// from "NPTS" as it stands: no more than a set of the host holds beside point 0 (the least is read
+// after the statements, which give it).
 void InitialiseIndexSets(const kestrel::Assignments& assign, Pipe& m, int pass) {
     const Phases now = kestrel::ChoosePhases(m.VALIDPHASES);
-    const int n = m.NPTS.Integer();
+    const int n = kestrel::CountWithin(m.NPTS, kestrel::kNoLowerBound, 1, kPipeIntPoints);
     InitialiseIndexSet(assign, m, m.EQL_PVAPI_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporOnly, 1)), 22, pass);
     InitialiseIndexSet(assign, m, m.EQL_PLIQI_SET1, kestrel::Range(1, PropertyModels(now, Phases::LiquidOnly, 1)), 23, pass);
     InitialiseIndexSet(assign, m, m.EQL_PFLASH2I_SET1, kestrel::Range(1, PropertyModels(now, Phases::VaporLiquid, 1)), 24, pass);
@@ -74,10 +78,7 @@ void Statements(const kestrel::Assignments& assign, Pipe& m) {
 
 }  // namespace
 
-int kestrel::pipe::Points(EQL_PIPE_INT& m) {
-    return IntegerWithin(m.NPTS, 2, kNoUpperBound,
-                         "the pipe needs at least 2 points (NPTS): the inlet point, one element and the outlet point");
-}
+int kestrel::pipe::Points(EQL_PIPE_INT& m) { return CountWithin(m.NPTS, 2, 1, kPipeIntPoints); }
 
 // The conditional sets are given twice: before the statements, from the options as they stand, and
 // after them, from the "NPTS" they leave.

@@ -232,9 +232,9 @@ void Polymer(const kestrel::Assignments& assign, Pipe& m, const PipeInt2Options&
 }  // namespace
 
 int kestrel::pipe::Intervals(EQL_PIPE_INT2& m) {
-    return IntegerWithin(*m.NPTS, 2, kNoUpperBound,
-                         "the pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations "
-                         "divide by NPTS - 1");
+    return CountWithin(*m.NPTS, 2, 1,
+                       "the pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations "
+                       "divide by NPTS - 1");
 }
 
 // The number of intervals is read first: a pipe without an interior point is refused before any set

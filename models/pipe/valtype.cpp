@@ -37,9 +37,7 @@ ValveSelection Select(EQL_VALTYPE& m) {
 
 // "NPTS", the points of the user's tables: none (0, the default) or more. The table routine is given
 // the count itself, so a negative one is refused rather than read as none.
-int TablePoints(const EQL_VALTYPE& m) {
-    return kestrel::IntegerWithin(m.NPTS, 0, kestrel::kNoUpperBound, "the number of points of the valve's tables, 0 for none");
-}
+int TablePoints(const EQL_VALTYPE& m) { return kestrel::CountWithin(m.NPTS, "the number of points of the valve's tables, 0 for none"); }
 
 // One table of the valve: the values, their limits and the routine's option.
 template <class Values, class Limit>

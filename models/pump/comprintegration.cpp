@@ -47,7 +47,7 @@ void InitialiseIndexSets(const Assignments& assign, Path& m, int pass) {
 }  // namespace
 
 int kestrel::compression::Intervals(EQL_COMPRINTEGRATION& m) {
-    return kestrel::IntegerWithin(m.NINTERVALS, 1, kestrel::kNoUpperBound - 1, "the number of intervals of the compression path");
+    return kestrel::CountWithin(m.NINTERVALS, 1, 1, "the number of intervals of the compression path");
 }
 
 int EQL_COMPRINTEGRATION::ExecuteAssignments0(int level, int source, int status) {

@@ -12,6 +12,7 @@
 // "None"); their tables then hold one point.
 #include "frame/expr/sets.h"
 #include "frame/model/assignment_helpers.h"
+#include "frame/model/ranges.h"
 #include "models/pump/comprperfcurve.h"
 #include "models/pump/parts/curve_tables.h"
 
@@ -252,6 +253,8 @@ int EQL_COMPRPERFCURVE::ExecuteAssignments0(int level, int source, int status) {
         kestrel::pump::EfficiencyFlowPoints(assign, *this, o.flow, {.volume = 160, .mass = 161, .volumePerSpeed = 162, .coefficient = 163});
     // The surge line of an extended polynomial gives its surge values.
     if (o.format == CurveFormat::ExtendedPolynomials) {
+        kestrel::IntegerWithin(NCP, 1, kestrel::kNoUpperBound,
+                               "the polynomial curves, which must hold curve 1, whose surge values the surge line gives");
         assign(SURGEP(1).SPEC(), EQL_SpecType_Free, 164);
         assign(SURGEE(1).SPEC(), EQL_SpecType_Free, 165);
     }

@@ -175,8 +175,13 @@ void PressureSpecification(const Assignments& assign, Reactor& r) {
 // ---- statements 121 to 131 ----
 
 void FeedsAndSolids(const Assignments& assign, Reactor& r) {
-    assign(r.NS, Size(r.IN_F.ConnectionSet().Contents()), 121);
+    const int connected = Size(r.IN_F.ConnectionSet().Contents());
+    assign(r.NS, connected, 121);
+    // A value given in the statement's place is a number of feeds, and the number connected: one
+    // feed's density stands for the inlet sub-model, which two or more plug-flow feeds need.
     kestrel::IntegerWithin(r.NS, 0, kestrel::kNoUpperBound, "the number of feeds, 0 for none");
+    kestrel::IntegerEquals(r.NS, connected,
+                           "the number of feeds connected to IN_F, which decides between one feed's density and the inlet sub-model");
     assign(r.VSOLID, 0.0, 122);
     assign(r.SOLIDSPRESENT.VALUE(), "No", 123);
     assign(r.SUM_NC, 0.0, 124);

@@ -22,9 +22,10 @@ inline void RequireStageInColumn(const EQL_VarParamProp& number, const EQL_VarPa
 
 // The hydraulics option "NHYPASS": 0 simple trays, 1 to 4 trays of that many passes, 7 packing, any
 // other value above 0 the rating routine's volume. The passes "HYPASS" are 1..NHYPASS, which no
-// negative option makes: a host error of one line naming it.
+// negative option makes, nor one above the most elements a set of the host holds: a host error of one
+// line naming it.
 inline void RequireHydraulicsOption(const EQL_VarParamProp& option) {
-    IntegerWithin(option, 0, kNoUpperBound, "a hydraulics option is at least 0, its passes 1 to NHYPASS");
+    CountWithin(option, "a hydraulics option is at least 0, its passes 1 to NHYPASS");
 }
 
 }  // namespace kestrel::column

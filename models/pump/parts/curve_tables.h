@@ -21,9 +21,9 @@
 
 namespace kestrel::pump {
 
-// "NCURVE", which must be at least 1.
+// "NCURVE", which must be at least 1, and makes the curves 1..NCURVE.
 inline int Curves(const CurveCountMembers& c) {
-    return IntegerWithin(c.NCURVE, 1, kNoUpperBound, "the number of curves; curve 1 is written and read by the curve calls");
+    return CountWithin(c.NCURVE, 1, "the number of curves; curve 1 is written and read by the curve calls");
 }
 
 // The statements of the counts' defaults.
@@ -37,16 +37,17 @@ struct CountStatements {
 };
 
 // One curve of ten performance and ten efficiency points, each curve of "NCURVES" with as many;
-// "NCURVE" and "NPOINT" are read within their ranges as they are set.
+// "NCURVE", "NPOINT" and "NPOINTE" are read within their ranges as they are set: each makes a set
+// (the curves, and the points of the tables that the tabular format makes as wide).
 inline void CurveCounts(const Assignments& assign, const CurveCountMembers& c, const CountStatements& s) {
     assign(c.NCURVE, 1, s.curves);
     const int curves = Curves(c);
     assign(c.NPOINT, 10, s.points);
-    const int points = IntegerWithin(c.NPOINT, 0, kNoUpperBound, "the points per performance curve, 0 for none");
+    const int points = CountWithin(c.NPOINT, "the points per performance curve, 0 for none");
     assign(c.NPOINTE, 10, s.efficiencyPoints);
     assign(c.NCURVES, EQL_IntSetValue(1, curves), s.curveSet);
     for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTS(k), points, s.pointsPerCurve);
-    const int efficiencyPoints = IntegerWithin(c.NPOINTE, 0, kNoUpperBound, "the points per efficiency curve, 0 for none");
+    const int efficiencyPoints = CountWithin(c.NPOINTE, "the points per efficiency curve, 0 for none");
     for (int k : expr::Each(c.NCURVES)) assign(c.NPOINTSE(k), efficiencyPoints, s.efficiencyPointsPerCurve);
     // The curve calls pass each curve's own count beside tables as wide as the most points a curve
     // holds: a count given in the default's place lies within them.
@@ -75,7 +76,7 @@ struct CurveRanges {
                 .efficiencyPoints = Range(1, CountWithin(m.NPTE, "the points per efficiency curve of the tables")),
                 .polynomials = Range(1, CountWithin(m.NCP, "the number of polynomial curves")),
                 .coefficients = coefficients,
-                .ratios = Range(1, IntegerWithin(m.NPOINTD, 0, kNoUpperBound, "the points of the default curve's ratios, 0 for none"))};
+                .ratios = Range(1, CountWithin(m.NPOINTD, "the points of the default curve's ratios, 0 for none"))};
     }
 };
 
@@ -150,7 +151,9 @@ void DefaultCurveRatios(const Assignments& assign, const DefaultCurveMembers& d,
 
 // The points of curve 1 that the default curve writes: those that the ratios ("NPOINTD") and the
 // performance curves ("NPOINT") both have. When the default curve writes the efficiency curves'
-// points too (`efficiency`), those must hold as many ("NPOINTE").
+// points too (`efficiency`), those must hold as many ("NPOINTE"). The tables it writes them to hold
+// curve 1 ("NCT") and that many points ("NPT", and "NPTE" for the efficiency curves), as the counts
+// give them unless a value stands in their place.
 template <class Curve>
 int DefaultCurvePoints(const Curve& m, bool efficiency) {
     const int points = std::min(m.NPOINTD.Integer(), m.NPOINT.Integer());
@@ -158,15 +161,26 @@ int DefaultCurvePoints(const Curve& m, bool efficiency) {
         IntegerWithin(m.NPOINTE, points, kNoUpperBound,
                       "the points per efficiency curve, which must hold the default curve's points (the smaller of NPOINTD and "
                       "NPOINT)");
+    if (points <= 0) return points;
+    IntegerWithin(m.NCT, 1, kNoUpperBound, "the curves of the tables, which must hold curve 1, written by the default curve");
+    IntegerWithin(m.NPT, points, kNoUpperBound,
+                  "the points of the performance tables, which must hold the default curve's points (the smaller of NPOINTD and NPOINT)");
+    if (efficiency)
+        IntegerWithin(m.NPTE, points, kNoUpperBound,
+                      "the points of the efficiency tables, which must hold the default curve's points (the smaller of NPOINTD and "
+                      "NPOINT)");
     return points;
 }
 
 // The efficiency curves' flow points as a copy of the performance curves' (curves 1 to "NCT",
-// points 1 to "NPT"), as `statement`; the efficiency curves must hold those points ("NPOINTE").
+// points 1 to "NPT"), as `statement`; the efficiency curves must hold those points ("NPOINTE"), and
+// so must their tables ("NPTE").
 template <class Curve, class Table>
 void CopyFlowPoints(const Assignments& assign, const Curve& m, Table& from, Table& to, int statement) {
     IntegerWithin(m.NPOINTE, m.NPT.Integer(), kNoUpperBound,
                   "the points per efficiency curve, which must hold the NPOINT flow points copied from the performance curves");
+    IntegerWithin(m.NPTE, m.NPT.Integer(), kNoUpperBound,
+                  "the points of the efficiency tables, which must hold the NPT flow points copied from the performance tables");
     for (int i = 1; i <= m.NCT.Integer(); ++i)
         for (int j = 1; j <= m.NPT.Integer(); ++j) assign(to(i, j), from(i, j).Real(), statement);
 }

@@ -1,0 +1,88 @@
+// Counts as the inspector's user meets them: a count below its least, one that disagrees with what it
+// counts, one above the most elements a set of the host holds (or, for the points 0 to NPTS, above as
+// many less one), and a table count below what the model writes into its table, each refused with
+// status 2 in one line that names the count; the value that agrees builds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tool_run.h"
+
+namespace count_refusals_test {
+
+TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
+    const struct {
+        const char* args;
+        const char* line;
+    } cases[] = {
+        // Two plug-flow feeds, counted as one: one feed's density for each, and no inlet flash.
+        {"REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR --set NS=1",
+         "NS=1: 'B1.NS' is 1, not 2: the number of feeds connected to IN_F, which decides between one feed's density and the inlet "
+         "sub-model"},
+        // Below the least a count can be, refused by that bound before what it must agree with.
+        {"REACTORBASE2 --connect IN_F=S1,S2 --set NS=-1", "NS=-1: 'B1.NS' is -1, below 0: the number of feeds, 0 for none"},
+        {"ZVENNA_COOLANT --set NPTS=-1", "'B1.NPTS' is -1, below 0: the number of cells, one less than their end NEND"},
+        // Above the most elements a set holds.
+        {"STAGE --set NHYPASS=16777217",
+         "NHYPASS=16777217: 'B1.NHYPASS' is 16777217, above 16777216, the most elements a set of the host holds: a hydraulics option is "
+         "at least 0, its passes 1 to NHYPASS"},
+        {"REBOILERZUK --set NHYPASS=16777217",
+         "NHYPASS=16777217: 'B1.NHYPASS' is 16777217, above 16777216, the most elements a set of "
+         "the host holds: a hydraulics option is at least 0, its passes 1 to NHYPASS"},
+        {"PUMPPERFCURVE --set NPOINTD=16777217",
+         "NPOINTD=16777217: 'B1.NPOINTD' is 16777217, above 16777216, the most elements a set "
+         "of the host holds: the points of the default curve's ratios, 0 for none"},
+        {"COMPRPERFCURVE --set NCURVE=16777217",
+         "NCURVE=16777217: 'B1.NCURVE' is 16777217, above 16777216, the most elements a set of the host holds: the number of curves; "
+         "curve 1 is written and read by the curve calls"},
+        {"COMPRPERFCURVE --set NPOINT=16777217",
+         "NPOINT=16777217: 'B1.NPOINT' is 16777217, above 16777216, the most elements a set of "
+         "the host holds: the points per performance curve, 0 for none"},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes --set NUVAR=16777217",
+         "NUVAR=16777217: 'B1.NUVAR' is 16777217, above 16777216, the most elements a set of the host holds: the number of user "
+         "variables at each node, 0 for none"},
+        {"ZVENNA_TCOOL --set NPTS=16777217",
+         "'B1.NPTS' is 16777217, above 16777216, the most elements a set of the host holds: the "
+         "number of cells"},
+        {"STRIPPER --set NSTAGE=16777217",
+         "NSTAGE=16777217: 'B1.NSTAGE' is 16777217, above 16777216, the most elements a set of the host holds: a side stripper needs "
+         "at least 2 positions (NSTAGE), the bottom one and a stage above it"},
+        {"ZONDRIXSTREAM --set N0=16777217",
+         "N0=16777217: 'B1.N0' is 16777217: the zones N0 to NZ come to 16777217, above 16777216, the most elements a set of the host "
+         "holds"},
+        // The points 0 to NPTS: one element beside the count's.
+        {"PIPE_INT2 --set NPTS=16777216",
+         "'NPTS' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set holds beside them: the "
+         "pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations divide by NPTS - 1"},
+        {"ZVENNA_COOLANT --set NPTS=16777216",
+         "'B1.NPTS' is 16777216, above 16777215, the most elements a set of the host holds less "
+         "the 1 its set holds beside them: the number of cells, one less than their end NEND"},
+        // Tables narrower than what the model writes into them.
+        {"PUMPPERFCURVE --set NCT=0",
+         "NCT=0: 'B1.NCT' is 0, below 1: the curves of the tables, which must hold curve 1, written by the default curve"},
+        {"PUMPPERFCURVE --set NPOINTD=4 --set NPTE=9",
+         "NPTE=9: 'B1.NPTE' is 9, below 10: the points of the efficiency tables, which "
+         "must hold the NPT flow points copied from the performance tables"},
+        {"COMPRPERFCURVE --set 'CURVEFORMAT=Extended Polynomials' --set NCP=0",
+         "NCP=0: 'B1.NCP' is 0, below 1: the polynomial curves, which must hold curve 1, whose surge values the surge line gives"},
+        {"DOMAINREV --set DISCRETIZATIONMETHOD=OCFE3 --set NUMPOLYPOINTS=1",
+         "NUMPOLYPOINTS=1: 'B1.NUMPOLYPOINTS' is 1, below 2: the inner points of an element, which hold those the method places"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const kt::Inspected r = kt::RunInspector(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, std::string("kestrel-inspect: ") + c.line + "\n");
+    }
+}
+
+// The feed count that agrees: two plug-flow feeds, mixed by the inlet flash into one density.
+TEST(CountRefusals, TheFeedCountOfTheConnectedFeedsBuildsTheInletFlash) {
+    const kt::Inspected r = kt::RunInspector("REACTORBASE2 --connect IN_F=S1,S2 --set RTYPE=PFR --set NS=2");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("NS = 2 "), std::string::npos);
+    EXPECT_NE(r.out.find("as B1.PFLASH2I(1)"), std::string::npos) << "no inlet flash";
+    EXPECT_EQ(r.out.find("EQL_Eqn261"), std::string::npos) << "one feed's density";
+}
+
+}  // namespace count_refusals_test
