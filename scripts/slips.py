@@ -215,8 +215,10 @@ def template_brackets(toks):
         if not ok:
             continue
         after = toks[j + 1].text if j + 1 < len(toks) else ";"
-        if prev.text in TEMPLATES or after in ("(", "::", "{", ">", ",", ")", ";", "&", "*", "...", "&&") or \
-                toks[j + 1].kind == "id":
+        typeish = all(x.kind in ("id", "num") or x.text in ("::", ",", "*", "&", "<", ">", ">>")
+                      for x in toks[i + 1:j])
+        if prev.text in TEMPLATES or typeish or \
+                after in ("(", "::", "{", ">", ",", ")", ";", "&", "*", "...", "&&", ":") or toks[j + 1].kind == "id":
             found.add(i)
             found.update(inner)
     return found

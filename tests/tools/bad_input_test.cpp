@@ -500,15 +500,24 @@ TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue
         const char* atMost;  // what 2^31 - 1 ends in
     };
     const Size sizes[] = {
-        {"VALTYPE --set CHAR_EQN=USRTAB", "NPTS", 0, "NPTS=2147483647: the integer range 1 to 2147483647 has more elements than"},
-        {"ZONDRIXSTREAM", "N0", 1, "N0=2147483647: the integer range 1 to 2147483647 has more elements than"},
-        {"ZONDRIXSTREAM", "NZ", 1, "NZ=2147483647: the integer range 1 to 2147483647 has more elements than"},
-        {"ZVENNA_COOLANT --set CTYPE=Counter-Cool", "NPTS", 0, "'B1.NPTS' is 2147483647, above 2147483646"},
-        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NUVAR", 0, "NUVAR=2147483647: the integer range 1 to 2147483647 has more elements than"},
-        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NREALQ", 0, "NREALQ=2147483647: the integer range 1 to 2147483647 has more elements"},
-        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NINTQ", 0, "NINTQ=2147483647: the integer range 1 to 2147483647 has more elements"},
+        {"VALTYPE --set CHAR_EQN=USRTAB", "NPTS", 0,
+         "NPTS=2147483647: 'B1.NPTS' is 2147483647, above 16777216, the most elements a set of the host holds: "},
+        {"ZONDRIXSTREAM", "N0", 1,
+         "N0=2147483647: 'B1.N0' is 2147483647: the zones N0 to NZ come to 2147483647, above 16777216, the most elements "},
+        {"ZONDRIXSTREAM", "NZ", 1,
+         "NZ=2147483647: 'B1.NZ' is 2147483647: the zones N0 to NZ come to 2147483647, above 16777216, the most elements "},
+        {"ZVENNA_COOLANT --set CTYPE=Counter-Cool", "NPTS", 0,
+         "'B1.NPTS' is 2147483647, above 16777215, the most elements a set of the host holds less the 1 its set holds beside them: "},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NUVAR", 0,
+         "NUVAR=2147483647: 'B1.NUVAR' is 2147483647, above 16777216, the most elements a set of the host holds: "},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NREALQ", 0,
+         "NREALQ=2147483647: 'B1.NREALQ' is 2147483647, above 16777216, the most elements a set of the host holds: "},
+        {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NINTQ", 0,
+         "NINTQ=2147483647: 'B1.NINTQ' is 2147483647, above 16777216, the most elements a set of the host holds: "},
         {"ZVENNA_COOLANT1", "ENDNODE", 0, "ENDNODE=2147483647: the integer range 0 to 2147483647 has more elements than"},
-        {"ZVENNA_TCOOL1 --set CTYPE=TCool-Prof", "NPTS", 0, "NPTS=2147483647: the integer range 0 to 2147483647 has more elements than"},
+        {"ZVENNA_TCOOL1 --set CTYPE=TCool-Prof", "NPTS", 0,
+         "NPTS=2147483647: 'B1.NPTS' is 2147483647, above 16777215, the most elements a set of the host holds less the 1 its set holds "
+         "beside them: the number of cells"},
     };
     for (const Size& s : sizes) {
         const std::string set = std::string(s.type) + " --set " + s.name + "=";
