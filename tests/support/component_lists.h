@@ -67,8 +67,12 @@ using NameLists = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 struct SharedLoops {
     std::vector<std::string> lists;
-    // Each equation by name and the operand whose key is the element: {"EQL_Eqn87", "OUT_P.Z"}.
+    // Each equation by name and the operand whose key is the element: {"EQL_Eqn87", "OUT_P.Z"} reads
+    // "OUT_P.Z(B)" as B, "LIQDRAW" reads "LIQDRAW(D1).Z(A)" as D1; a '*' stands for the element among
+    // other keys ("POW(1).Z(*,1)" reads "POW(1).Z(B,1)" as B).
     std::vector<std::pair<std::string, std::string>> equations;
+    // Each equation is one sum with a term per element, rather than one equation per element.
+    bool terms = false;
 };
 
 struct ListsRow {
@@ -79,13 +83,15 @@ struct ListsRow {
 };
 
 // The conformance table's row of `type` labelled `label`, over `components` instead of the row's
-// own when given.
-inline Configuration Configured(const std::string& type, const std::string& label, const std::vector<std::string>& components = {}) {
+// own when given, with `values` after the row's own.
+inline Configuration Configured(const std::string& type, const std::string& label, const std::vector<std::string>& components = {},
+                                const std::vector<std::pair<std::string, std::string>>& values = {}) {
     static const std::vector<Configuration> table = Configurations();
     for (const auto& c : table)
         if (c.type == type && c.label == label) {
             Configuration out = c;
             if (!components.empty()) out.components = components;
+            out.values.insert(out.values.end(), values.begin(), values.end());
             return out;
         }
     throw EQL_HostError("the conformance table has no row " + type + " (" + label + ")");
@@ -133,13 +139,39 @@ inline std::string Shown(const std::vector<std::string>& list) {
 
 }  // namespace component_lists_detail
 
+// The keys at which each equation named `equation`, in emission order, reads `member` (as
+// SharedLoops names it), in the order the equation reads them, each once in a row.
+inline std::vector<std::vector<std::string>> KeysReadBy(Built& b, const std::string& equation, const std::string& member) {
+    const size_t star = member.find('*');
+    const std::string head = b.prefix + (star == std::string::npos ? member + "(" : member.substr(0, star));
+    const std::string tail = star == std::string::npos ? ")" : member.substr(star + 1);
+    const eqx::EquationSet set = b.Equations();
+    std::vector<std::vector<std::string>> out;
+    for (int e : set.FindAll(equation)) {
+        std::vector<std::string> keys;
+        for (const auto& t : set.Equations()[static_cast<size_t>(e)].program.tokens) {
+            if (t.kind != eqx::Token::Var) continue;
+            const std::string path = t.var->Path();
+            if (path.rfind(head, 0) != 0) continue;
+            const size_t end = star == std::string::npos ? path.find(')', head.size()) : path.size() - tail.size();
+            if (end == std::string::npos || end < head.size() || path.compare(end, tail.size(), tail) != 0) continue;
+            std::string key = path.substr(head.size(), end - head.size());
+            if (keys.empty() || keys.back() != key) keys.push_back(key);
+        }
+        out.push_back(keys);
+    }
+    return out;
+}
+
 // The elements of the list named `name` (see above).
 inline std::vector<std::string> ListNamed(Built& b, const ListsRow& row, const std::string& name) {
     using component_lists_detail::Given;
     if (const auto* given = Given(row.lists, name)) return *given;
     if (const auto* given = Given(row.sets, name)) return *given;
     const std::string path = name.empty() ? std::string("ComponentList") : name;
-    return dynamic_cast<EQL_Set&>(b.fs.Resolve(b.prefix + path)).Contents().Strings();
+    EQL_Containable& named = b.fs.Resolve(b.prefix + path);
+    if (auto* multiport = dynamic_cast<EQL_MULTIPORT_BaseType*>(&named)) return multiport->ConnectionSet().Contents().Strings();
+    return dynamic_cast<EQL_Set&>(named).Contents().Strings();
 }
 
 // Builds the row and checks every loop it names.
@@ -195,8 +227,15 @@ inline void CheckListsRow(const ListsRow& row) {
         }
         // The equations of that name that read the member (those of other points or sub-models left out).
         for (const auto& [equation, member] : loop.equations) {
-            std::vector<std::string> keys = KeysOf(b, equation, member);
-            std::erase(keys, std::string("-"));
+            const auto read = KeysReadBy(b, equation, member);
+            if (loop.terms) {
+                EXPECT_FALSE(read.empty()) << "no equation " << equation;
+                for (const auto& keys : read) EXPECT_EQ(keys, expected) << equation << " sums " << member << " over " << shown;
+                continue;
+            }
+            std::vector<std::string> keys;
+            for (const auto& k : read)
+                if (!k.empty()) keys.push_back(k.front());
             EXPECT_EQ(keys, expected) << equation << " over " << member << ", " << shown;
         }
     }

@@ -1,0 +1,160 @@
+// The column stage whose outlets, draws, feeds, inlet and sub-models list other components than the
+// stage, and whose draw and feed name sets name other draws and feeds than are connected: each link
+// of a port runs over the port's list within the stage's (or within the set of components the link
+// is for), each tie of a sub-model over the sub-model's list within the stage's, each feed flash
+// over the flash's list within its feed's, and the statements of each draw or feed over the names
+// that are also connected, in the names' order (the feeds' enthalpies in the connections').
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/component_lists.h"
+
+namespace component_lists_stage_test {
+
+using kt::Configured;
+using kt::ListsRow;
+using kt::SharedLoops;
+using kt::TiesOf;
+using Names = std::vector<std::string>;
+
+// The stage of A, B, C and D.
+const Names kStage = {"A", "B", "C", "D"};
+// Its ports: the stage's balances read every port over the stage's whole list, so each holds all of
+// it, in an order of its own, and G, which the stage lacks; two lists that a loop intersects share
+// one more that no other list holds (the vapour inlet and outlet E, each feed and its flash F or
+// I, the vapour outlet and its property sub-model K).
+const Names kLiquidOut = {"D", "B", "G", "A", "C"};
+const Names kVapourOut = {"C", "E", "G", "B", "K", "D", "A"};
+const Names kVapourIn = {"B", "D", "E", "G", "H", "C", "A"};
+const Names kLiquidDraw = {"A", "G", "C", "B", "D"};
+const Names kVapourDraw = {"D", "C", "G", "B", "A"};
+const Names kLiquid1Draw = {"A", "G", "D", "C", "B"};
+const Names kLiquid2Draw = {"C", "D", "G", "A", "B"};
+const Names kRelief = {"B", "A", "G", "C", "D"};
+const Names kFeedAbove = {"B", "G", "C", "F", "A", "D"};
+const Names kFeedOn = {"C", "B", "G", "A", "I", "D"};
+// Sub-models: each holds all of the stage's list and G too, the one it shares with its port, and
+// one more.
+const Names kFeedAboveFlash = {"C", "F", "B", "G", "H", "D", "A"};
+const Names kFeedOnFlash = {"D", "I", "B", "H", "C", "G", "A"};
+const Names kVapourOutModel = {"B", "K", "D", "G", "J", "A", "C"};
+const Names kStageFlash = {"D", "H", "C", "G", "B", "A"};
+const Names kOtherModel = {"B", "A", "J", "G", "D", "C"};
+// The components of the subcooled liquids' and of the three-phase calculation, less than the stage's;
+// the liquid 1 and 2 draws alone order A, B and D as A, D, B and D, A, B.
+const Names kSubcooled = {"C", "A", "D"};
+const Names kThreePhase = {"D", "B", "A"};
+// The stage's own flash with two liquids reads the stage's liquids over its own list, which the
+// three-phase calculation's components must hold (here two of them).
+const Names kThreePhaseFlash = {"B", "D"};
+
+SharedLoops Link(const std::string& port, const char* equation, const std::string& within = "", const char* member = "Z") {
+    return {.lists = {port, within}, .equations = {{equation, port + "." + member}}};
+}
+
+const kt::NameLists kPorts = {{"LIQOUT", kLiquidOut}, {"VAPOUT", kVapourOut}, {"VAPIN", kVapourIn}};
+const kt::NameLists kConnections = {{"FON", {"F1"}},      {"LIQDRAW", {"D1"}},  {"VAPDRAW", {"V1"}}, {"LIQ1DRAW", {"L1"}},
+                                    {"LIQ2DRAW", {"L2"}}, {"RELIEF", {"R1"}},   {"FAB", {"S1"}}};
+const kt::NameLists kDrawLists = {{"LIQDRAW(D1)", kLiquidDraw}, {"VAPDRAW(V1)", kVapourDraw}, {"LIQ1DRAW(L1)", kLiquid1Draw},
+                                  {"LIQ2DRAW(L2)", kLiquid2Draw}, {"RELIEF(R1)", kRelief},      {"FAB(S1)", kFeedAbove},
+                                  {"FON(F1)", kFeedOn}};
+
+kt::NameLists Joined(kt::NameLists a, const kt::NameLists& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A middle stage (2 of 3) of the conformance table's row `label`, connected as `connections` (the
+// row's own when none), its ports and sub-models listing `lists`.
+ListsRow Stage(const char* label, const kt::Settings& values, const kt::NameLists& connections, const kt::NameLists& lists,
+               const kt::NameLists& sets, std::vector<SharedLoops> loops) {
+    kt::Configuration build = Configured("STAGE", label, kStage, kt::With({{"STAGENUMBER", "2"}}, values));
+    if (!connections.empty()) build.connections = connections;
+    return {.build = build, .lists = lists, .sets = sets, .loops = std::move(loops)};
+}
+
+// The stage with every draw and both feeds connected, the feeds with their flashes.
+ListsRow EveryDraw(const char* label, const char* aboveFlash, const char* onFlash, const kt::NameLists& sets, std::vector<SharedLoops> loops,
+                   const kt::NameLists& more = {}) {
+    loops.push_back(Link("LIQDRAW(D1)", "EQL_Eqn407"));
+    loops.push_back(Link("VAPDRAW(V1)", "EQL_Eqn412"));
+    loops.push_back(Link("RELIEF(R1)", "EQL_Eqn449"));
+    loops.push_back(Link("VAPIN", "EQL_Eqn528", "VAPOUT", "ZR"));
+    loops.push_back(TiesOf("PVAPOUT(1)", {{"EQL_Eqn508", "Z"}}));
+    loops.back().lists = {"PVAPOUT(1)", "VAPOUT"};
+    return Stage(label, {}, {}, Joined(Joined(Joined(kPorts, kDrawLists), {{std::string(aboveFlash) + "(1,S1)", kFeedAboveFlash}, {std::string(onFlash) + "(1,F1)", kFeedOnFlash},
+                                                    {"PVAPOUT(1)", kVapourOutModel}}),
+                                                    more),
+                 sets, std::move(loops));
+}
+
+// The flash of feed `feed` fed over the flash's list within the feed's.
+SharedLoops FeedFlash(const std::string& flash, const std::string& feed, const char* equation) {
+    return {.lists = {flash, feed}, .equations = {{equation, flash + ".Z"}}};
+}
+
+TEST(ComponentLists, StageLoopsRunOverWhatTheirListsShare) {
+    const kt::NameLists threePhase = {{"COMP3PHASE", kThreePhase}};
+    const kt::NameLists threePhaseFlash = {{"PFLASH3(1)", kThreePhaseFlash}};
+    const kt::NameLists freeWaterFlash = {{"PFLASH2W(1)", kThreePhaseFlash}};
+    const ListsRow rows[] = {
+        EveryDraw("forward flow, Vapor-Liquid", "PFLASH2AB", "PFLASH2ON", {},
+                  {Link("LIQOUT", "EQL_Eqn115"), FeedFlash("PFLASH2AB(1,S1)", "FAB(S1)", "EQL_Eqn465"),
+                   FeedFlash("PFLASH2ON(1,F1)", "FON(F1)", "EQL_Eqn545")}),
+        EveryDraw("forward flow, Vapor-Liquid-Liquid", "PFLASH3AB", "PFLASH3ON", threePhase,
+                  {Link("LIQOUT", "EQL_Eqn125"), Link("LIQ1DRAW(L1)", "EQL_Eqn428", "COMP3PHASE"),
+                   Link("LIQ2DRAW(L2)", "EQL_Eqn443", "COMP3PHASE"), FeedFlash("PFLASH3AB(1,S1)", "FAB(S1)", "EQL_Eqn486"),
+                   FeedFlash("PFLASH3ON(1,F1)", "FON(F1)", "EQL_Eqn566")},
+                  threePhaseFlash),
+        EveryDraw("forward flow, Vapor-Liquid-FreeWater", "PFLASH2WAB", "PFLASH2WON", threePhase,
+                  {Link("LIQOUT", "EQL_Eqn125"), Link("LIQ1DRAW(L1)", "EQL_Eqn428", "COMP3PHASE"),
+                   Link("LIQ2DRAW(L2)", "EQL_Eqn443", "COMP3PHASE"), FeedFlash("PFLASH2WAB(1,S1)", "FAB(S1)", "EQL_Eqn497"),
+                   FeedFlash("PFLASH2WON(1,F1)", "FON(F1)", "EQL_Eqn577")},
+                  freeWaterFlash),
+    };
+    for (const auto& row : rows) kt::CheckListsRow(row);
+}
+
+// The subcooled liquids and the decanter: their sub-models' ties, the reflux and the distillate
+// drawn through "LIQDRAW", the liquid 1 and 2 draws.
+TEST(ComponentLists, StageSubcoolingAndDecanterLoopsRunOverWhatTheirListsShare) {
+    const kt::NameLists reflux = {{"LIQDRAW", {"reflux"}}};
+    const kt::NameLists distillate = {{"LIQDRAW", {"distl"}}, {"LIQ1DRAW", {"L1"}}, {"LIQ2DRAW", {"L2"}}};
+    const kt::NameLists refluxList = {{"LIQDRAW(reflux)", kLiquidDraw}};
+    // Each draw and sub-model orders A, C and D, the subcooled liquids' components, its own way.
+    const kt::NameLists distillateLists = {{"LIQDRAW(distl)", {"D", "G", "B", "A", "C"}}, {"LIQ1DRAW(L1)", kLiquid1Draw}, {"LIQ2DRAW(L2)", kLiquid2Draw}};
+    const Names subModel = {"D", "J", "C", "G", "B", "A"};
+    const kt::NameLists subcooled = {{"COMPSUB", kSubcooled}};
+    // Each draw and sub-model orders A, B and D, the three-phase calculation's components, its own way.
+    const kt::NameLists decanterLists = {{"LIQDRAW(distl)", {"B", "G", "D", "C", "A"}}, {"LIQ1DRAW(L1)", kLiquid1Draw}, {"LIQ2DRAW(L2)", kLiquid2Draw}};
+    const kt::NameLists threePhase = {{"COMP3PHASE", kThreePhase}};
+    const ListsRow rows[] = {
+        Stage("subcooled reflux", {}, reflux, Joined(refluxList, {{"PLIQSUB(1)", kOtherModel}}), {},
+              {TiesOf("PLIQSUB(1)", {{"EQL_Eqn46", "Z"}}), Link("LIQDRAW(reflux)", "EQL_Eqn399")}),
+        Stage("true components, subcooled reflux, feeds above and on", {}, reflux, Joined(refluxList, {{"PELIQSUB(1)", kOtherModel}}), {},
+              {TiesOf("PELIQSUB(1)", {{"EQL_Eqn51", "Z"}, {"EQL_Eqn54", "GEN"}}), Link("LIQDRAW(reflux)", "EQL_Eqn402")}),
+        Stage("two liquids, subcooled reflux", {}, reflux, Joined(refluxList, {{"PLLESUB(1)", subModel}}), subcooled,
+              {TiesOf("PLLESUB(1)", {{"EQL_Eqn61", "Z"}}),
+               {.lists = {"PLLESUB(1)", "COMPSUB"}, .equations = {{"EQL_Eqn57", "PLLESUB(1).X1"}, {"EQL_Eqn58", "PLLESUB(1).X2"}}},
+               Link("LIQDRAW(reflux)", "EQL_Eqn399")}),
+        Stage("free water, subcooled reflux and distillate", {}, distillate, Joined(distillateLists, {{"PLWESUB(1)", subModel}}), subcooled,
+              {TiesOf("PLWESUB(1)", {{"EQL_Eqn72", "Z"}}),
+               {.lists = {"PLWESUB(1)", "COMPSUB"}, .equations = {{"EQL_Eqn68", "PLWESUB(1).X1"}, {"EQL_Eqn69", "PLWESUB(1).X2"}}},
+               Link("LIQDRAW(distl)", "EQL_Eqn399"), Link("LIQ1DRAW(L1)", "EQL_Eqn420", "COMPSUB"),
+               Link("LIQ2DRAW(L2)", "EQL_Eqn435", "COMPSUB")}),
+        Stage("forward flow, subcooled distillate", {}, distillate, Joined(distillateLists, {{"PLIQSUB(1)", subModel}}), subcooled,
+              {TiesOf("PLIQSUB(1)", {{"EQL_Eqn46", "Z"}}), Link("LIQDRAW(distl)", "EQL_Eqn390", "COMPSUB"),
+               Link("LIQ1DRAW(L1)", "EQL_Eqn420", "COMPSUB"), Link("LIQ2DRAW(L2)", "EQL_Eqn435", "COMPSUB")}),
+        Stage("two liquids, decanter", {}, distillate, Joined(decanterLists, {{"PLLEDEC(1)", kOtherModel}, {"PFLASH3(1)", kThreePhaseFlash}}), threePhase,
+              {TiesOf("PLLEDEC(1)", {{"EQL_Eqn79", "X1"}, {"EQL_Eqn80", "X2"}, {"EQL_Eqn81", "Z"}}),
+               Link("LIQDRAW(distl)", "EQL_Eqn394", "COMP3PHASE"), Link("LIQ1DRAW(L1)", "EQL_Eqn424"), Link("LIQ2DRAW(L2)", "EQL_Eqn439")}),
+        Stage("free water, decanter", {}, distillate, Joined(decanterLists, {{"PLWEDEC(1)", kOtherModel}, {"PFLASH2W(1)", kThreePhaseFlash}}), threePhase,
+              {TiesOf("PLWEDEC(1)", {{"EQL_Eqn88", "X1"}, {"EQL_Eqn89", "X2"}, {"EQL_Eqn90", "Z"}}),
+               Link("LIQDRAW(distl)", "EQL_Eqn394", "COMP3PHASE"), Link("LIQ1DRAW(L1)", "EQL_Eqn424"), Link("LIQ2DRAW(L2)", "EQL_Eqn439")}),
+    };
+    for (const auto& row : rows) kt::CheckListsRow(row);
+}
+
+}  // namespace component_lists_stage_test
