@@ -47,7 +47,9 @@ TEST(ComponentLists, CoolerLoopsRunOverWhatTheirListsShare) {
         Cooler("Vapor-Liquid, electrolyte, heat stream in, knock-out", "PEFLASH2(1)",
                {TiesOf("PEFLASH2(1)", {{"EQL_Eqn40", "X"}, {"EQL_Eqn41", "Y"}, {"EQL_Eqn48", "GEN"}}),
                 {.lists = {"PEFLASH2(1)", "OUT_P"}, .equations = {{"EQL_Eqn37", "PEFLASH2(1).ZT"}}},
-                {.lists = {"", "OUT_P", "OUT_LK"}, .equations = {{"EQL_Eqn84", "OUT_LK.Z"}}}, kVapourLinks, kLiquidLinks},
+                {.lists = {"", "OUT_P", "OUT_LK"}, .equations = {{"EQL_Eqn84", "OUT_LK.Z"}}},
+                kVapourLinks,
+                kLiquidLinks},
                true),
     };
     for (const auto& row : rows) kt::CheckListsRow(row);

@@ -73,6 +73,9 @@ struct SharedLoops {
     std::vector<std::pair<std::string, std::string>> equations;
     // Each equation is one sum with a term per element, rather than one equation per element.
     bool terms = false;
+    // Why no row can tell some slips of this loop apart, when none can (lists that the model or the
+    // host require to hold one another): the row is not asked to.
+    const char* alike = nullptr;
 };
 
 struct ListsRow {
@@ -108,8 +111,9 @@ inline SharedLoops TiesOf(const std::string& sub, const std::vector<std::pair<st
 namespace component_lists_detail {
 
 inline bool SameName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
 }
 
 inline bool Holds(const std::vector<std::string>& list, const std::string& name) {
@@ -208,21 +212,24 @@ inline void CheckListsRow(const ListsRow& row) {
         std::string shown;
         for (const auto& l : loop.lists) shown += (shown.empty() ? "" : " within ") + (l.empty() ? std::string("the model") : l);
         // The slips the row must catch.
-        for (size_t i = 0; i < loop.lists.size(); ++i) {
+        for (size_t i = 0; loop.alike == nullptr && i < loop.lists.size(); ++i) {
             auto less = loop.lists;
             less.erase(less.begin() + static_cast<std::ptrdiff_t>(i));
-            if (loop.lists.size() > 1 && over(less) == expected) ADD_FAILURE() << shown << ": the row does not tell its lists apart without " << i;
+            if (loop.lists.size() > 1 && over(less) == expected)
+                ADD_FAILURE() << shown << ": the row does not tell its lists apart without " << i;
             for (const auto& other : names) {
                 if (other == loop.lists[i]) continue;
                 auto replaced = loop.lists;
                 replaced[i] = other;
                 if (over(replaced) == expected)
-                    ADD_FAILURE() << shown << ": the row does not tell list " << i << " apart from " << (other.empty() ? "the model's" : other);
+                    ADD_FAILURE() << shown << ": the row does not tell list " << i << " apart from "
+                                  << (other.empty() ? "the model's" : other);
             }
             if (i > 0) {
                 auto swapped = loop.lists;
                 std::swap(swapped[0], swapped[i]);
-                if (over(swapped) == expected) ADD_FAILURE() << shown << ": the row does not tell the order of list 0 from that of list " << i;
+                if (over(swapped) == expected)
+                    ADD_FAILURE() << shown << ": the row does not tell the order of list 0 from that of list " << i;
             }
         }
         // The equations of that name that read the member (those of other points or sub-models left out).
