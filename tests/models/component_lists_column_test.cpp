@@ -132,4 +132,43 @@ TEST(ComponentLists, FurnaceAndThermosyphonLoopsRunOverWhatTheirListsShare) {
     for (const auto& row : rows) kt::CheckListsRow(row);
 }
 
+// The reflux drum's liquid sub-model and outlets, the decanter's sub-model, return streams and
+// combined draw, and the column stream's outlet and molar weight.
+TEST(ComponentLists, DrumDecanterAndStreamLoopsRunOverWhatTheirListsShare) {
+    auto drum = [](const char* label, const std::string& model, std::vector<SharedLoops> loops) {
+        return Row("REFLUXDRUM", label, {{"OUT_LD", kFirst}, {"OUT_REFLUX", kSecond}, {"OUT_WD", kThird}, {model, kFlash}},
+                   std::move(loops));
+    };
+    // The decanter's return streams 1 of each liquid, which its balances read over its whole list
+    // (they hold it all, and G), and its combined draw, which holds what each of them holds and the
+    // other lacks.
+    auto decanter = [](const char* label, const std::string& model, std::vector<SharedLoops> loops) {
+        return Row("DECANTERQEV", label,
+                   {{"LIQ1DRAW(1)", {"D", "G", "B", "E", "A", "C"}},
+                    {"LIQ2DRAW(1)", {"A", "F", "C", "G", "D", "B"}},
+                    {"LIQDRAW", {"B", "E", "G", "D", "F", "H", "A"}},
+                    {model, {"C", "F", "G", "A", "B"}}},
+                   std::move(loops));
+    };
+    const ListsRow rows[] = {
+        drum("Vapor-Liquid, distillate", "PLIQ(1)",
+             {TiesOf("PLIQ(1)", {{"EQL_Eqn16", "Z"}}), Link("OUT_LD", "", "EQL_Eqn34"), Link("OUT_REFLUX", "", "EQL_Eqn42")}),
+        drum("Vapor-Liquid-FreeWater, distillate", "PLW(1)",
+             {TiesOf("PLW(1)", {{"EQL_Eqn23", "Z"}, {"EQL_Eqn24", "X1"}, {"EQL_Eqn25", "X2"}}), Link("OUT_LD", "", "EQL_Eqn38"),
+              Link("OUT_REFLUX", "", "EQL_Eqn46"), Link("OUT_WD", "", "EQL_Eqn50")}),
+        decanter("default", "PLLE(1)",
+                 {TiesOf("PLLE(1)", {{"EQL_Eqn3", "X1"}, {"EQL_Eqn4", "X2"}, {"EQL_Eqn5", "Z"}}), Link("LIQ1DRAW(1)", "", "EQL_Eqn56"),
+                  Link("LIQ2DRAW(1)", "", "EQL_Eqn62")}),
+        decanter("Liquid-FreeWater, liquid head", "PLWE(1)",
+                 {TiesOf("PLWE(1)", {{"EQL_Eqn16", "X1"}, {"EQL_Eqn17", "X2"}, {"EQL_Eqn18", "Z"}})}),
+        decanter("combined draw, two feeds", "PLLE(1)",
+                 {{.lists = {"LIQDRAW", "LIQ1DRAW(1)", "LIQ2DRAW(1)"}, .equations = {{"EQL_Eqn47", "LIQDRAW.Z"}}}}),
+        Row("MATERIALSTREAMQEV", "both ports", {{"IN_F", kFirst}, {"OUT_P", kSecond}},
+            {Link("OUT_P", "", "EQL_Eqn13"),
+             Link("OUT_P", "IN_F", "EQL_Eqn20"),
+             {.lists = {"", "IN_F"}, .equations = {{"EQL_Eqn2", "MWC"}}, .terms = true}}),
+    };
+    for (const auto& row : rows) kt::CheckListsRow(row);
+}
+
 }  // namespace component_lists_column_test
