@@ -147,7 +147,10 @@ inline std::string Shown(const std::vector<std::string>& list) {
 // SharedLoops names it), in the order the equation reads them, each once in a row.
 inline std::vector<std::vector<std::string>> KeysReadBy(Built& b, const std::string& equation, const std::string& member) {
     const size_t star = member.find('*');
-    const std::string head = b.prefix + (star == std::string::npos ? member + "(" : member.substr(0, star));
+    std::string head = star == std::string::npos ? member + "(" : member.substr(0, star);
+    // The object the member belongs to by its own path: a port's stand-in is an object of its own.
+    const size_t dot = head.rfind('.');
+    head = dot == std::string::npos ? b.prefix + head : b.fs.Resolve(b.prefix + head.substr(0, dot)).Path() + head.substr(dot);
     const std::string tail = star == std::string::npos ? ")" : member.substr(star + 1);
     const eqx::EquationSet set = b.Equations();
     std::vector<std::vector<std::string>> out;
