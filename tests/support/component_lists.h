@@ -178,7 +178,11 @@ inline std::vector<std::string> ListNamed(Built& b, const ListsRow& row, const s
     const std::string path = name.empty() ? std::string("ComponentList") : name;
     EQL_Containable& named = b.fs.Resolve(b.prefix + path);
     if (auto* multiport = dynamic_cast<EQL_MULTIPORT_BaseType*>(&named)) return multiport->ConnectionSet().Contents().Strings();
-    return dynamic_cast<EQL_Set&>(named).Contents().Strings();
+    auto& set = dynamic_cast<EQL_Set&>(named);
+    if (set.IsStringSet()) return set.Contents().Strings();
+    std::vector<std::string> out;
+    for (int i : set.Contents().Integers()) out.push_back(std::to_string(i));
+    return out;
 }
 
 // Builds the row and checks every loop it names.
@@ -190,7 +194,16 @@ inline void CheckListsRow(const ListsRow& row) {
     try {
         built = Build(row.build);
         for (const auto& [path, list] : row.lists) ListOwnComponents(*built, path, list);
-        for (const auto& [path, set] : row.sets) built->fs.SetValueOf(built->prefix + path, ZQValue::StringSetOf(set));
+        for (const auto& [path, set] : row.sets) {
+            // A set of integers (catalyst sites) takes its elements as numbers.
+            if (dynamic_cast<EQL_Set&>(built->fs.Resolve(built->prefix + path)).IsStringSet()) {
+                built->fs.SetValueOf(built->prefix + path, ZQValue::StringSetOf(set));
+            } else {
+                std::vector<int> integers;
+                for (const auto& e : set) integers.push_back(std::stoi(e));
+                built->fs.SetValueOf(built->prefix + path, ZQValue::IntegerSetOf(integers));
+            }
+        }
         built->fs.BuildEquations();
     } catch (const EQL_HostError& e) {
         ADD_FAILURE() << "the equations do not build: " << e.what();
