@@ -176,7 +176,7 @@ inline std::vector<std::string> ListNamed(Built& b, const ListsRow& row, const s
     if (const auto* given = Given(row.lists, name)) return *given;
     if (const auto* given = Given(row.sets, name)) return *given;
     const std::string path = name.empty() ? std::string("ComponentList") : name;
-    EQL_Containable& named = b.fs.Resolve(b.prefix + path);
+    EQL_Containable& named = b.fs.Resolve(b.Full(path));
     if (auto* multiport = dynamic_cast<EQL_MULTIPORT_BaseType*>(&named)) return multiport->ConnectionSet().Contents().Strings();
     auto& set = dynamic_cast<EQL_Set&>(named);
     if (set.IsStringSet()) return set.Contents().Strings();
@@ -196,12 +196,13 @@ inline void CheckListsRow(const ListsRow& row) {
         for (const auto& [path, list] : row.lists) ListOwnComponents(*built, path, list);
         for (const auto& [path, set] : row.sets) {
             // A set of integers (catalyst sites) takes its elements as numbers.
-            if (dynamic_cast<EQL_Set&>(built->fs.Resolve(built->prefix + path)).IsStringSet()) {
-                built->fs.SetValueOf(built->prefix + path, ZQValue::StringSetOf(set));
+            const std::string full = built->Full(path);
+            if (dynamic_cast<EQL_Set&>(built->fs.Resolve(full)).IsStringSet()) {
+                built->fs.SetValueOf(full, ZQValue::StringSetOf(set));
             } else {
                 std::vector<int> integers;
                 for (const auto& e : set) integers.push_back(std::stoi(e));
-                built->fs.SetValueOf(built->prefix + path, ZQValue::IntegerSetOf(integers));
+                built->fs.SetValueOf(full, ZQValue::IntegerSetOf(integers));
             }
         }
         built->fs.BuildEquations();
