@@ -70,4 +70,44 @@ TEST(ComponentLists, TankReactorLoopsRunOverWhatTheirListsShare) {
     for (const auto& row : rows) kt::CheckListsRow(row);
 }
 
+// The stirred tank: the product of its liquid and vapour draws, and with a decant the product and the
+// decanted water over their ports' lists within the reactor's.
+TEST(ComponentLists, TankReactorProductAndDecantRunOverWhatTheirListsShare) {
+    const Names decant = {"A", "F", "C", "B"};
+    auto row = [&](const char* label, const kt::NameLists& lists, std::vector<kt::SharedLoops> loops) {
+        return ListsRow{.build = kt::Configured("REACTORBASE2", label, kReactor), .lists = lists, .sets = {}, .loops = std::move(loops)};
+    };
+    const kt::SharedLoops water = {.lists = {"OUT_WD", ""}, .equations = {{"EQL_Eqn329", "OUT_WD.Z"}}};
+    const ListsRow rows[] = {
+        row("outlet, CSTR, Vapor-Liquid", {{"OUT_P", kProduct}, {"PFLASH2(1)", kOutletModel}},
+            {Product("EQL_Eqn346"), TiesOf("PFLASH2(1)", {{"EQL_Eqn123", "Z"}, {"EQL_Eqn124", "X"}, {"EQL_Eqn125", "Y"}})}),
+        row("outlet, decant, CSTR, Liquid-FreeWater", {{"OUT_P", kProduct}, {"OUT_WD", decant}, {"PLIQW(1)", kOutletModel}},
+            {Product("EQL_Eqn321"), water, TiesOf("PLIQW(1)", {{"EQL_Eqn109", "Z"}, {"EQL_Eqn110", "X1"}, {"EQL_Eqn111", "X2"}})}),
+        row("outlet, decant, CSTR, Vapor-Liquid-FreeWater", {{"OUT_P", kProduct}, {"OUT_WD", decant}, {"PFLASH2W(1)", kOutletModel}},
+            {Product("EQL_Eqn325"), water}),
+    };
+    for (const auto& r : rows) kt::CheckListsRow(r);
+}
+
+// A kind of solids that one feed alone carries: the mixed feed's composition is that feed's over the
+// reactor's solids list within the feed's, in the reactor's order. The solids' attributes are read
+// at A and B of both lists: the reactor's solids list names them and D in an order of its own, the
+// feed's them in the other order, C and one more.
+TEST(ComponentLists, TankReactorSolidsOfOneFeedRunOverWhatTheirListsShare) {
+    const struct {
+        const char* label;
+        const char *solids, *feedList, *oneFeed;
+        kt::Settings values;
+    } kinds[] = {
+        {"CI solids, CSTR", "CISOLIDS", "IN_F(S1).CICOMPONENTLIST", "EQL_Eqn423", {}},
+        {"NC solids, CSTR", "NCSOLIDS", "IN_F(S1).NCCOMPONENTLIST", "EQL_Eqn367", {{"NC_IN_FEED(S2)", "No"}}},
+    };
+    for (const auto& k : kinds)
+        kt::CheckListsRow(
+            {.build = kt::Configured("REACTORBASE2", k.label, kReactor, k.values),
+             .lists = {},
+             .sets = {{k.solids, {"D", "B", "A"}}, {k.feedList, {"A", "E", "C", "B"}}},
+             .loops = {{.lists = {k.solids, k.feedList}, .equations = {{k.oneFeed, k.solids[0] == 'C' ? "Z_CIIN" : "ZM_NCIN"}}}}});
+}
+
 }  // namespace component_lists_reactor_test
