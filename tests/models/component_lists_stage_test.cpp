@@ -115,6 +115,13 @@ TEST(ComponentLists, StageLoopsRunOverWhatTheirListsShare) {
                    Link("LIQ2DRAW(L2)", "EQL_Eqn443", "COMP3PHASE"), FeedFlash("PFLASH3AB(1,S1)", "FAB(S1)", "EQL_Eqn486"),
                    FeedFlash("PFLASH3ON(1,F1)", "FON(F1)", "EQL_Eqn566")},
                   threePhaseFlash),
+        // The mixed liquid and the liquids' mass fractions over the three-phase calculation's
+        // components.
+        Stage("forward flow, Vapor-Liquid-Liquid", {{"EVALUATEMASSFRACTIONS", "Yes"}}, {}, threePhaseFlash, threePhase,
+              {{.lists = {"", "COMP3PHASE"}, .equations = {{"EQL_Eqn123", "X"}}},
+               {.lists = {"COMP3PHASE", ""},
+                .equations = {{"EQL_Eqn144", "XM1"}, {"EQL_Eqn145", "XM2"}},
+                .alike = "the three-phase calculation's components are some of the stage's"}}),
         EveryDraw("forward flow, Vapor-Liquid-FreeWater", "PFLASH2WAB", "PFLASH2WON", threePhase,
                   {Link("LIQOUT", "EQL_Eqn125"), Link("LIQ1DRAW(L1)", "EQL_Eqn428", "COMP3PHASE"),
                    Link("LIQ2DRAW(L2)", "EQL_Eqn443", "COMP3PHASE"), FeedFlash("PFLASH2WAB(1,S1)", "FAB(S1)", "EQL_Eqn497"),
@@ -198,7 +205,9 @@ TEST(ComponentLists, StageMurphreeAndHydraulicsLoopsRunOverWhatTheirListsShare) 
                          const kt::NameLists& more = {}) {
         return Stage(label, kt::With(returns, values), threeFeeds, Joined({{flash, kStageFlash}}, more), {},
                      {{.lists = {flash, "COMPJOLVA"}, .equations = {{equation, flash + ".Z"}}, .alike = kWithinHydraulics},
-                      {.lists = {"PUMPAB", "FON"}, .equations = {{"EQL_Eqn273", "FON"}}, .terms = true}});
+                      {.lists = {"PUMPAB", "FON"},
+                       .equations = {{"EQL_Eqn273", "FON"}, {"EQL_Eqn274", "FON"}, {"EQL_Eqn275", "FON"}},
+                       .terms = true}});
     };
     const kt::NameLists threePhaseFlash = {{"PFLASH3(1)", kThreePhaseFlash}};
     const ListsRow rows[] = {

@@ -120,15 +120,16 @@ TEST(ComponentLists, PetroleumStageFeedsRunOverTheNamesThatAreConnected) {
     auto named = [](const char* names, const char* ports, std::vector<std::pair<std::string, std::string>> equations) {
         return SharedLoops{.lists = {names, ports}, .equations = std::move(equations)};
     };
-    kt::CheckListsRow(
-        {.build = feeds,
-         .lists = {},
-         .sets = {},
-         .loops = {named("ABOVES", "FAB", {{"EQL_Eqn338", "FAB"}, {"EQL_Eqn339", "FAB"}}),
-                   named("FAB", "ABOVES", {{"EQL_Eqn340", "FAB"}}),
-                   named("ONS", "FON", {{"EQL_Eqn363", "FON"}, {"EQL_Eqn364", "FON"}}),
-                   named("FON", "ONS", {{"EQL_Eqn365", "FON"}}),
-                   {.lists = {"ONSVAP", "FON"}, .equations = {{"EQL_Eqn280", "FON"}, {"EQL_Eqn282", "FON"}}, .terms = true}}});
+    kt::CheckListsRow({.build = feeds,
+                       .lists = {},
+                       .sets = {},
+                       .loops = {named("ABOVES", "FAB", {{"EQL_Eqn338", "FAB"}, {"EQL_Eqn339", "FAB"}}),
+                                 named("FAB", "ABOVES", {{"EQL_Eqn340", "FAB"}}),
+                                 named("ONS", "FON", {{"EQL_Eqn363", "FON"}, {"EQL_Eqn364", "FON"}}),
+                                 named("FON", "ONS", {{"EQL_Eqn365", "FON"}}),
+                                 {.lists = {"ONSVAP", "FON"},
+                                  .equations = {{"EQL_Eqn280", "FON"}, {"EQL_Eqn281", "FON"}, {"EQL_Eqn282", "FON"}},
+                                  .terms = true}}});
 }
 
 }  // namespace component_lists_stagezuk_test

@@ -149,7 +149,7 @@ TEST(ComponentLists, PetroleumCondenserAndReboilerFeedsRunOverTheNamesThatAreCon
          .sets = {},
          .loops = {named("ONS", "FON", {{"EQL_Eqn132", "FON"}, {"EQL_Eqn133", "FON"}}),
                    named("FON", "ONS", {{"EQL_Eqn134", "FON"}}),
-                   {.lists = {"ONSVAP", "FON"}, .equations = {{"EQL_Eqn113", "FON"}}, .terms = true}}},
+                   {.lists = {"ONSVAP", "FON"}, .equations = {{"EQL_Eqn113", "FON"}, {"EQL_Eqn114", "FON"}}, .terms = true}}},
         {.build = reboiler,
          .lists = {},
          .sets = {},
