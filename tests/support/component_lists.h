@@ -56,7 +56,8 @@ inline std::vector<std::string> KeysOf(Built& b, const std::string& equation, co
 //   a path the row gives a list ("OUT_P", "PFLASH2(1)", "IN_F(S1)"): that port's or sub-model's
 //                   component list, as the row gives it;
 //   a path the row gives a set ("IN_F.SEGMENTS"): that set, as the row gives it;
-//   any other path  a set of the object as its assignments left it ("COMPSUB").
+//   any other path  a set of the object as its assignments left it ("COMPSUB"), or a multiport's
+//                   connections ("FON").
 //
 // The row must tell each loop's lists apart: each list of a loop left out, replaced by another list
 // the row names or moved to the front must build the loop at other elements or in another order, so
@@ -135,11 +136,7 @@ inline const std::vector<std::string>* Given(const NameLists& lists, const std::
     return nullptr;
 }
 
-inline std::string Shown(const std::vector<std::string>& list) {
-    std::string out = "{";
-    for (const auto& e : list) out += (out.size() > 1 ? "," : "") + e;
-    return out + "}";
-}
+inline std::string Called(const std::string& name) { return name.empty() ? std::string("the model's list") : name; }
 
 }  // namespace component_lists_detail
 
@@ -187,8 +184,8 @@ inline std::vector<std::string> ListNamed(Built& b, const ListsRow& row, const s
 
 // Builds the row and checks every loop it names.
 inline void CheckListsRow(const ListsRow& row) {
+    using component_lists_detail::Called;
     using component_lists_detail::Shared;
-    using component_lists_detail::Shown;
     SCOPED_TRACE(row.build.type + " (" + row.build.label + ")");
     std::unique_ptr<Built> built;
     try {
@@ -227,26 +224,26 @@ inline void CheckListsRow(const ListsRow& row) {
     for (const auto& loop : row.loops) {
         const std::vector<std::string> expected = over(loop.lists);
         std::string shown;
-        for (const auto& l : loop.lists) shown += (shown.empty() ? "" : " within ") + (l.empty() ? std::string("the model") : l);
+        for (const auto& l : loop.lists) shown += (shown.empty() ? "" : " within ") + Called(l);
         // The slips the row must catch.
         for (size_t i = 0; loop.alike == nullptr && i < loop.lists.size(); ++i) {
             auto less = loop.lists;
             less.erase(less.begin() + static_cast<std::ptrdiff_t>(i));
             if (loop.lists.size() > 1 && over(less) == expected)
-                ADD_FAILURE() << shown << ": the row does not tell its lists apart without " << i;
+                ADD_FAILURE() << shown << ": the row does not tell the loop from one without " << Called(loop.lists[i]);
             for (const auto& other : names) {
                 if (other == loop.lists[i]) continue;
                 auto replaced = loop.lists;
                 replaced[i] = other;
                 if (over(replaced) == expected)
-                    ADD_FAILURE() << shown << ": the row does not tell list " << i << " apart from "
-                                  << (other.empty() ? "the model's" : other);
+                    ADD_FAILURE() << shown << ": the row does not tell " << Called(loop.lists[i]) << " apart from " << Called(other);
             }
             if (i > 0) {
                 auto swapped = loop.lists;
                 std::swap(swapped[0], swapped[i]);
                 if (over(swapped) == expected)
-                    ADD_FAILURE() << shown << ": the row does not tell the order of list 0 from that of list " << i;
+                    ADD_FAILURE() << shown << ": the row does not tell the order of " << Called(loop.lists[0]) << " from that of "
+                                  << Called(loop.lists[i]);
             }
         }
         // The equations of that name that read the member (those of other points or sub-models left out).
