@@ -4,6 +4,8 @@
 // the loops apart: a list lacks a component the model holds or holds one the model lacks, and the
 // orders differ, so that a loop over the wrong list, or over one list too few, either reads an
 // element that does not exist or builds its equations at other components or in another order.
+// The rows of the other families, each naming the loops it covers, are in component_lists_*_test.cpp
+// (built from the conformance configurations, see support/component_lists.h).
 #include <gtest/gtest.h>
 
 #include <string>
