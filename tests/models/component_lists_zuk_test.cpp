@@ -159,21 +159,4 @@ TEST(ComponentLists, PetroleumCondenserAndReboilerFeedsRunOverTheNamesThatAreCon
     for (const auto& r : rows) kt::CheckListsRow(r);
 }
 
-// The reboiler stage's Murphree efficiency hands the flash in force the entering vapour summed over
-// "ONSVAP" itself and written over the stage's whole list: a vapour feed named that is not connected
-// stops the build ("multiport 'B1.FON' has no connection Y"), where the condenser and the column
-// stage leave it out, and a flash that lacks a component of the stage stops it too, where the
-// condenser ties the flash over its list within the stage's. Kept disabled until the reboiler sums
-// over the named feeds that are connected and ties the flash over what both lists hold.
-TEST(ComponentLists, DISABLED_PetroleumReboilerEnteringVapourRunsOverWhatItsListsShare) {
-    kt::Configuration reboiler =
-        Configured("REBOILERZUK", "Vapor-Liquid, thermal efficiency Vapor, Murphree", kStage, {{"ONS", "{F1}"}, {"ONSVAP", "{F4,Y,F2}"}});
-    reboiler.connections = {{"FON", {"F1", "F2", "F3", "F4"}}};
-    kt::CheckListsRow({.build = reboiler,
-                       .lists = {{"PFLASH2EQ(1)", {"D", "B", "E", "A"}}},
-                       .sets = {},
-                       .loops = {{.lists = {"ONSVAP", "FON"}, .equations = {{"EQL_Eqn25", "FON"}}, .terms = true},
-                                 TiesOf("PFLASH2EQ(1)", {{"EQL_Eqn25", "YIN"}})}});
-}
-
 }  // namespace component_lists_zuk_test
