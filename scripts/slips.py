@@ -693,6 +693,7 @@ def main():
     ap.add_argument("--list", action="store_true")
     ap.add_argument("--dry-run", action="store_true")
     ap.add_argument("--file", action="append", default=[])
+    ap.add_argument("--retry", default="")
     ap.add_argument("folders", nargs="*")
     a = ap.parse_args()
     root, work = a.root, a.work
@@ -712,9 +713,24 @@ def main():
             print(f"{folder:<16}" + "".join(f"{c:>10}" for c in row) + f"{sum(row):>8}")
         return
     picked = []
-    for folder in folders:
-        rng = random.Random(f"{a.seed}:{folder}")
-        picked.extend(sample([s for s in sites if s.folder == folder], a.per_folder, rng))
+    if a.retry:
+        # The survivors of an earlier run, found again by their file, their line's text and the change.
+        wanted = set()
+        for row in open(a.retry, encoding="utf-8"):
+            f = row.rstrip("\n").split("\t")
+            if len(f) >= 10 and f[4] == "survived":
+                wanted.add(key(f[1], f[9], f[5]))
+        for s in sites:
+            for v, variant in enumerate(s.variants):
+                if key(s.file, s.text, variant[3]) in wanted:
+                    picked.append((s, v))
+                    wanted.discard(key(s.file, s.text, variant[3]))
+        for file, text, change in sorted(wanted):
+            print(f"slips.sh: no longer in the tree: {file}: {change}: {text}", file=sys.stderr)
+    else:
+        for folder in folders:
+            rng = random.Random(f"{a.seed}:{folder}")
+            picked.extend(sample([s for s in sites if s.folder == folder], a.per_folder, rng))
     if a.dry_run:
         for s, v in picked:
             print(f"{s.folder}\t{s.file}:{s.line}\t{s.kind}\t{s.variants[v][3]}\t{s.text}")

@@ -14,7 +14,8 @@
 #
 # Options: -n N slips per folder (default 40; 0 for every site), -s SEED (default 1), -j JOBS (default
 # nproc), -o DIR for the copy, its build and the report (default build-slips), -f FILE only the sites
-# of that source (repeatable), -l list the sites, -d show the sample. The folders: tools/inspect,
+# of that source (repeatable), -r RESULTS the survivors of an earlier run again (its results.tsv,
+# copied out of DIR first), -l list the sites, -d show the sample. The folders: tools/inspect,
 # host/eqxexp, host/ProcLibs, host/Lathe51, host/Keel51, frame, models. Prints per folder made,
 # caught, reviewed as equivalent, survived and the share caught of the rest, then each survivor with
 # its file, line and change; the report and a table of every slip stay in DIR (report.txt,
@@ -29,16 +30,18 @@ jobs="$(nproc)"
 out=""
 mode=()
 files=()
-while getopts "n:s:j:o:f:ldh" opt; do
+retry=()
+while getopts "n:s:j:o:f:r:ldh" opt; do
   case "$opt" in
     n) per_folder="$OPTARG" ;;
     s) seed="$OPTARG" ;;
     j) jobs="$OPTARG" ;;
     o) out="$OPTARG" ;;
     f) files+=(--file "$OPTARG") ;;
+    r) retry=(--retry "$(realpath "$OPTARG")") ;;
     l) mode=(--list) ;;
     d) mode=(--dry-run) ;;
-    h) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    h) sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) exit 2 ;;
   esac
 done
@@ -52,4 +55,4 @@ command -v python3 >/dev/null || KESTREL_PACKAGES=python3 "$root/scripts/ensure-
 command -v rsync >/dev/null || KESTREL_PACKAGES=rsync "$root/scripts/ensure-packages.sh"
 work="$(realpath -m "${out:-$root/build-slips}")"
 exec python3 "$root/scripts/slips.py" --root "$root" --work "$work" --per-folder "$per_folder" --seed "$seed" \
-  --jobs "$jobs" "${mode[@]}" "${files[@]}" -- "$@"
+  --jobs "$jobs" "${mode[@]}" "${files[@]}" "${retry[@]}" -- "$@"
