@@ -98,8 +98,7 @@ void Bounds(EQL_REALVARIABLE& v, double lower, double upper) {
     v.UPPER().Assign(&up);
 }
 
-MixCall::MixCall()
-    : x(Var(2.0)), v1(Var(0.5)), v2(Var(-3.0)), y(Var(10.0)), z1(Var(1.0)), z2(Var(-6.0)), s(true), cRef(true) {
+MixCall::MixCall() : x(Var(2.0)), v1(Var(0.5)), v2(Var(-3.0)), y(Var(10.0)), z1(Var(1.0)), z2(Var(-6.0)), s(true), cRef(true) {
     EQL_Value text("abc", eqx::kUserSource);
     s.Assign(&text);
     EQL_Value three(3, eqx::kUserSource);
@@ -127,6 +126,14 @@ void ProcedureTest::TearDown() {
 }
 
 DirectCall CallDirect(EQL_ProcedureEntry routine, const std::vector<ScalarArg>& inputs, int outputs, int callType) {
+    // A routine that was not found fails the test that asked for it, and only that test.
+    if (routine == nullptr) {
+        ADD_FAILURE() << "no routine to call";
+        DirectCall none;
+        none.outputs.assign(static_cast<size_t>(outputs), std::nan(""));
+        none.derivatives.assign(static_cast<size_t>(outputs) * inputs.size(), std::nan(""));
+        return none;
+    }
     // Every scalar takes one word, a text five.
     std::vector<int> offsets;
     int words = 0;
