@@ -376,6 +376,19 @@ TEST_F(CurveBindings, TheRoutineRefusesSizesThatDisagreeAndRangesOfNoFlow) {
     EXPECT_NE(CallRoutine("Kestrel", "ZQ55IF_sppumpcurve", pump).iFail, 0);
     pump.inputs[0] = "Polynomials";
     EXPECT_EQ(CallRoutine("Kestrel", "ZQ55IF_sppumpcurve", pump).iFail, 0);
+    // Nor two curves at one speed.
+    pump.inputs = {"Polynomials",
+                   2,
+                   2,
+                   RoutineArg::Ints({2}, {2, 2}),
+                   1500.0,
+                   RoutineArg::Reals({2}, {1000.0, 1000.0}),
+                   A::Reals({2, 2}, {1.0, 1.0, 2.0, 2.0}),
+                   A::Reals({2, 2}, {1.0, 1.0, 2.0, 2.0}),
+                   A::Reals({2, 4}, {100.0, 200.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}),
+                   1.0,
+                   "Linear"};
+    EXPECT_NE(CallRoutine("Kestrel", "ZQ55IF_sppumpcurve", pump).iFail, 0);
 }
 
 }  // namespace curves_test

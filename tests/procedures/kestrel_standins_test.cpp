@@ -388,6 +388,7 @@ TEST_F(KestrelStandIns, IntegrationsAlongTheExpansionAtTheirBranches) {
         {"no fit pressure", simp(10.0, 0.0, 8.0, 0.5, beta, 40.0)},
         {"no inlet pressure", simp(0.0, 10.0, 8.0, 1.0, beta, 40.0)},
         {"an infinite fit", simp(10.0, 10.0, 8.0, INFINITY, beta, 40.0)},
+        {"an infinite fit from above the inlet", simp(10.0, 20.0, 8.0, INFINITY, beta, 40.0)},
         {"a fit exponent that is not a number", simp(10.0, 10.0, 8.0, 1.0, NAN, 40.0)},
         {"no saturation pressure", dien(10.0, 0.0, 8.0, 0.5, 0.0)},
         {"an infinite fit of Diener's", dien(10.0, 10.0, 8.0, INFINITY, 0.0)},

@@ -41,6 +41,19 @@ std::vector<A> RateInputs(int attributes, int reactions) {
             A::Reals({reactions}, {0.0})};
 }
 
+// One polynomial curve of the compressor (with surge and stonewall flows) or of the pump.
+RoutineCall PerformanceCurves(bool compressor) {
+    RoutineCall c;
+    c.inputs = {"Polynomials", 1, 2, A::Ints({1}, {2})};
+    if (compressor) c.inputs.push_back("Yes");
+    c.inputs.insert(c.inputs.end(), {1000.0, A::Reals({1}, {1000.0}), A::Reals({1, 2}, {1.0, 2.0}), A::Reals({1, 2}, {1.0, 2.0}),
+                                     A::Reals({1, 4}, {100.0, 0.5, -0.02, -1e-4})});
+    if (compressor) c.inputs.insert(c.inputs.end(), {A::Reals({1}, {10.0}), A::Reals({1}, {50.0})});
+    c.inputs.insert(c.inputs.end(), {25.0, "Linear"});
+    c.outputs = compressor ? 3 : 1;
+    return c;
+}
+
 struct Counted {
     const char* library;
     const char* entry;
@@ -66,6 +79,8 @@ TEST(RoutineCounts, ACountOtherThanTheSizesGiveFails) {
         {"Kestrel", "ZQ55IF_spvisccorr", {{1e4}}, false},
         {"Kestrel", "ZQ55IF_psimpint", {{10.0, 10.0, 8.0, 0.001, 1.0, 0.7, 40.0}, 3}, false},
         {"Kestrel", "ZQ55IF_pdienerint", {{10.0, 10.0, 8.0, 0.001, 1.0, 0.7, 1e-3, 0.9, 1.0, 0.0, 40.0}, 3}, false},
+        {"Kestrel", "ZQ55IF_sppcurve", PerformanceCurves(true), false},
+        {"Kestrel", "ZQ55IF_sppumpcurve", PerformanceCurves(false), false},
         {"Lathe", "ZQ55IF_spphfac", {{3.0, 2.0}}, false},
         {"Lathe", "ZQ55IF_splimit", {{0.4, 0.0, 1.0}}, false},
         {"Lathe", "ZQ55IF_spcopy1", {{0.7}}, false},
@@ -123,6 +138,17 @@ TEST(RoutineCounts, ANegativeSizeFailsWhereTheCountsAgreeWithIt) {
         {"Lathe", "ZQ55IF_spreacp", {RateInputs(2, -1), 3 + 2 + 4}, false},
     };
     for (const Counted& c : calls) EXPECT_NE(CallRoutine(c.library, c.entry, c.call).iFail, 0) << c.entry;
+}
+
+// Two vectors that must be of one size are refused when they are not, even where the count of input
+// values is the one the first vector's size gives.
+TEST(RoutineCounts, VectorsOfOneSizeThatDifferFail) {
+    RoutineCall valve{{3, A::Reals({3}, {0.0, 50.0, 100.0}), A::Reals({2}, {0.0, 40.0}), 75.0, 0.0, 1000.0, 0}};
+    valve.inputShift = 1;
+    EXPECT_NE(CallRoutine("Kestrel", "ZQ55IF_spvalve", valve).iFail, 0);
+    RoutineCall tension{{125.0, 2.0, A::Reals({3}, kX), A::Reals({2}, {0.6, 0.4})}};
+    tension.inputShift = 1;
+    EXPECT_NE(CallRoutine("Lathe", "ZQ55IF_spsigy", tension).iFail, 0);
 }
 
 }  // namespace routine_counts_test
