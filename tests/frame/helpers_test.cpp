@@ -86,6 +86,8 @@ TEST(Helpers, IntegerOfATextReadsItAsTheCLibraryDoes) {
         {"2147483648", std::numeric_limits<int>::max()},
         {"-99999999999999999999999", std::numeric_limits<int>::min()},  // beyond a long long too
         {"99999999999999999999999", std::numeric_limits<int>::max()},
+        {"18446744073709551617", std::numeric_limits<int>::max()},  // 2^64 + 1
+        {"-18446744073709551617", std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) EXPECT_EQ(IntegerOf(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(IntegerOf(static_cast<const char*>(nullptr)), 0);
