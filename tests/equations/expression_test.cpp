@@ -254,6 +254,16 @@ TEST_F(Values, LoopsRunOverComputedSetsAndTheLoopIndexIsAnOperand) {
     EXPECT_EQ(set.Counted()[1].nonZeros[0].value, 5);
     EXPECT_THROW(Strings(ZQValue::IntegerSetOf({1})), EQL_HostError);
     EXPECT_THROW(Integers(ZQValue("A")), EQL_HostError);
+    auto refusal = [](auto&& loop) {
+        try {
+            loop();
+        } catch (const EQL_HostError& e) {
+            return std::string(e.what());
+        }
+        return std::string("(looped)");
+    };
+    EXPECT_EQ(refusal([] { Integers(ZQValue::StringSetOf({"A"})); }), "a loop over integers given {A}, which is not an integer set");
+    EXPECT_EQ(refusal([] { Strings(ZQValue::IntegerSetOf({1})); }), "a loop over strings given {1}, which is not a string set");
 }
 
 TEST_F(Values, OperandsOfTheWrongKindAreHostErrorsNamingObjectAndEquation) {

@@ -11,7 +11,8 @@ namespace procedure_call_test {
 
 std::vector<std::string> g_log;
 int g_live = 0;
-int g_failOnPass = -1;  // the argument pass (0, 1 ...) of a heap binding that fails
+int g_failOnPass = -1;        // the argument pass (0, 1 ...) of a heap binding that fails
+bool g_unreferenced = false;  // a heap binding comes without the reference its maker holds
 
 // out_k - x * factor = 0 for every output element k.
 class FakeBinding;
@@ -33,7 +34,7 @@ public:
     FakeBinding(bool local, int mode, EQL_COMPONENTLISTNAME* list = nullptr) : local_(local) {
         ++g_live;
         g_log.push_back(std::string("new ") + (local ? "local" : "heap") + " mode " + std::to_string(mode) + (list ? " with list" : ""));
-        if (!local) AddRef();
+        if (!local && !g_unreferenced) AddRef();
     }
     ~FakeBinding() override {
         --g_live;
@@ -121,7 +122,10 @@ struct ProcedureCalls : EquationsTest {
         m->ZC("A").SetCurrentValue(4.0);
         m->ZC("B").SetCurrentValue(3.75);
     }
-    void TearDown() override { g_failOnPass = -1; }
+    void TearDown() override {
+        g_failOnPass = -1;
+        g_unreferenced = false;
+    }
 
     // An equation, the call statement "EQL_Eqn2" of group 2, another equation.
     void Describe(Walk& w) {
@@ -198,9 +202,24 @@ TEST_F(ProcedureCalls, AFailedCallLeavesNoBindingBehind) {
         m->BeginEmission(8);
         rows = m->PatternRows();
         cols = m->PatternCols();
+        g_log.clear();
         EXPECT_THROW(m->JacPattern(rows, cols, nullptr), EQL_HostError);
         EXPECT_EQ(g_live, 0);
+        // The maker's reference is released: that is what destroys it.
+        ASSERT_GE(g_log.size(), 2u);
+        EXPECT_EQ((std::vector<std::string>(g_log.end() - 2, g_log.end())), (std::vector<std::string>{"Release", "destroyed"}));
     }
+    // A binding that holds no reference yet is deleted, not released.
+    g_unreferenced = true;
+    g_failOnPass = 0;
+    m->BeginEmission(8);
+    rows = m->PatternRows();
+    cols = m->PatternCols();
+    g_log.clear();
+    EXPECT_THROW(m->JacPattern(rows, cols, nullptr), EQL_HostError);
+    EXPECT_EQ(g_live, 0);
+    EXPECT_EQ(g_log.back(), "destroyed");
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Release"), 0);
 }
 
 TEST_F(ProcedureCalls, ALibraryBindingConformsAndEvaluates) {

@@ -13,7 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "eqxexp/flowsheet.h"
 #include "frame_probes.h"
+#include "models/common/materialportrp_si.h"
 
 namespace arrays_test {
 
@@ -111,16 +113,16 @@ void CheckKeyOrder() {
     using Keys = typename KeysOf<A>::Tuple;
     constexpr std::size_t n = std::tuple_size_v<Keys>;
     IndexSets sets;
-    [&]<std::size_t... I>(std::index_sequence<I...>) { (sets.template Add<std::tuple_element_t<I, Keys>>(), ...); }(std::make_index_sequence<n>{});
+    [&]<std::size_t... I>(std::index_sequence<I...>) { (sets.template Add<std::tuple_element_t<I, Keys>>(), ...); }
+    (std::make_index_sequence<n>{});
     A array;
     array.SetDimSets(sets.Pointers());
     ASSERT_EQ(array.ElementCount(), 1 << n);
     for (int combo = 0; combo < (1 << n); ++combo) {
         std::vector<std::string> texts;
         for (std::size_t p = 0; p < n; ++p) texts.push_back(sets.names[p][(combo >> (n - 1 - p)) & 1]);
-        Keys keys = [&]<std::size_t... I>(std::index_sequence<I...>) {
-            return Keys{KeyFrom<std::tuple_element_t<I, Keys>>(texts[I])...};
-        }(std::make_index_sequence<n>{});
+        Keys keys = [&]<std::size_t... I>(std::index_sequence<I...>) { return Keys{KeyFrom<std::tuple_element_t<I, Keys>>(texts[I])...}; }
+        (std::make_index_sequence<n>{});
         EQL_NOTYPE& element = std::apply([&](auto... k) -> EQL_NOTYPE& { return array(k...); }, keys);
         std::string expected = "(";
         for (std::size_t p = 0; p < n; ++p) expected += (p ? "," : "") + texts[p];
@@ -242,6 +244,32 @@ TEST(ReferenceArray, ElementsAreReferencesAndIndexingGivesTheReferencedStructure
     EXPECT_EQ(&model.SIDERXN(1), &second);
     EXPECT_EQ(&model.SIDERXN(2), &first);
     EXPECT_THROW(model.SIDERXN(3), EQL_HostError);
+}
+
+// ---- the multiport ----
+
+// Port 0 is the multiport itself and port 1 its first connection's; a connection takes the
+// multiport's host port kind when the multiport is exported and is left unexported when it is not.
+TEST(Multiport, PortZeroIsItselfAndAConnectionIsExportedAsTheMultiportIs) {
+    using Multiport = EQL_MULTIPORT<EQL_MATERIALPORTRP_SI>;
+    for (const bool exported : {true, false}) {
+        SCOPED_TRACE(exported);
+        eqx::Flowsheet fs;
+        fs.SetComponents({"A"});
+        Multiport* made = kestrel::Create<Multiport>();
+        ASSERT_NE(made, nullptr);
+        made->AddRef();
+        auto& m = dynamic_cast<Multiport&>(fs.Adopt(made, "M"));
+        m.HostPortType(EQL_HostPortType_MaterialPolymer);
+        if (!exported) m.UnsetIsToBeExported();
+        m.CreateConnectionPort("S1", 1);
+        EXPECT_EQ(m.CONNECTION.IsToBeExported(), exported);
+        EXPECT_EQ(m.CONNECTION.PortKind() == EQL_HostPortType_MaterialPolymer, exported);
+        int index = 0;
+        EXPECT_EQ(m.GetPort(index, false), &m);
+        index = 1;
+        EXPECT_EQ(m.GetPort(index, false), &m.CONNECTION("S1"));
+    }
 }
 
 }  // namespace arrays_test

@@ -21,6 +21,10 @@ TEST(RegistrationOrder, NamesCompareWithoutCaseWithTheUnderscoreBeforeTheLetters
         EXPECT_FALSE(kestrel::RegistrationNameBefore(p[1], p[0])) << p[1] << " !< " << p[0];
     }
     EXPECT_EQ(kestrel::CompareRegistrationNames("Eps", "EPS"), 0);
+    // A missing name is the empty one.
+    EXPECT_LT(kestrel::CompareRegistrationNames(nullptr, "A"), 0);
+    EXPECT_GT(kestrel::CompareRegistrationNames("A", nullptr), 0);
+    EXPECT_EQ(kestrel::CompareRegistrationNames(nullptr, ""), 0);
     EXPECT_EQ(kestrel::SortedForRegistration({"UCF2", "TAMB", "UCF12", "T_MAX", "UCF1"}),
               (std::vector<std::string>{"T_MAX", "TAMB", "UCF1", "UCF12", "UCF2"}));
 }
@@ -41,9 +45,14 @@ TEST(RegistrationOrder, AModelsLinksComeFirstThenItsExternalsEachInNameOrder) {
     std::vector<EQL_PropertyEntry> unsorted = {entry("DELTA_T", G), entry("DEL_PL", G)};
     EXPECT_NE(kestrel::RegistrationOrderProblem(unsorted), "");
     std::vector<EQL_PropertyEntry> linkAfterExternal = {entry("EPS", G), entry("MWS", X), entry("PI", G)};
-    EXPECT_NE(kestrel::RegistrationOrderProblem(linkAfterExternal), "");
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(linkAfterExternal), "global link 'PI' is registered after 'MWS'");
     std::vector<EQL_PropertyEntry> externalAfterMember = {entry("EPS", G), entry("NC", M), entry("MWS", X)};
-    EXPECT_NE(kestrel::RegistrationOrderProblem(externalAfterMember), "");
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(externalAfterMember), "external 'MWS' is registered after 'NC'");
+    // The members after them keep the order of the model's declarations, whatever their names.
+    std::vector<EQL_PropertyEntry> members = {entry("EPS", G), entry("MWS", X), entry("NC", M), entry("A", M)};
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(members), "");
+    // The entries looked at end with the table.
+    EXPECT_EQ(kestrel::RegistrationOrderProblem(good, 1, 99), "");
     // A derived model's own run starts after its base's registrations.
     std::vector<EQL_PropertyEntry> derived = {entry("EPS", G), entry("NC", M), entry("DELTA_T", G), entry("X", X)};
     EXPECT_EQ(kestrel::RegistrationOrderProblem(derived, 0, 2), "");
@@ -58,6 +67,9 @@ TEST(FlowsheetGlobals, TheTableIsInRegistrationOrderAndFoundWithoutRegardToCase)
     for (const auto& g : all) EXPECT_EQ(kestrel::FindFlowsheetGlobal(g.name), &g);
     EXPECT_EQ(kestrel::FindFlowsheetGlobal("del_pl"), kestrel::FindFlowsheetGlobal("DEL_PL"));
     EXPECT_EQ(kestrel::FindFlowsheetGlobal("NOSUCHGLOBAL"), nullptr);
+    EXPECT_EQ(kestrel::FindFlowsheetGlobal("ZZZ"), nullptr);  // past the last
+    EXPECT_EQ(kestrel::FindFlowsheetGlobal(""), nullptr);
+    EXPECT_EQ(kestrel::FindFlowsheetGlobal(nullptr), nullptr);
     EXPECT_THROW(kestrel::FlowsheetGlobalOf("NOSUCHGLOBAL"), EQL_HostError);
 }
 
@@ -180,6 +192,24 @@ TEST(FlowsheetGlobals, AVariableGlobalTakesTwoStatementsAndAParameterGlobalOne) 
     EXPECT_THROW(assign.Global(m.T_MAX, 8, 9), EQL_HostError);
     EXPECT_TRUE((*m.TAMB).IsDefaultAssignment());
     EXPECT_TRUE((*m.T_MAX).IsDefaultAssignment());
+}
+
+// The default of a parameter global given two statements, and of a variable global linked to what is
+// no variable, are refused by the assignment itself.
+TEST(FlowsheetGlobals, TheTwoStatementDefaultIsAVariablesAlone) {
+    EQL_REALPARAMETER parameter(true);
+    const kestrel::VariableGlobalStatements two{.value = 1, .spec = 2};
+    auto refusal = [&](const char* name) {
+        try {
+            kestrel::AssignGlobalDefault(parameter, kestrel::FlowsheetGlobalOf(name), 1, 1, two);
+        } catch (const EQL_HostError& e) {
+            return std::string(e.what());
+        }
+        return std::string("(assigned)");
+    };
+    EXPECT_EQ(refusal("T_MAX"), "flowsheet global 'T_MAX' is not a variable: its default is one statement");
+    EXPECT_EQ(refusal("TAMB"), "flowsheet global 'TAMB' is linked to an object that is not a variable");
+    EXPECT_TRUE(parameter.IsDefaultAssignment());
 }
 
 TEST(FlowsheetGlobals, ALinkOverTheWrongTypeOrAnUnknownGlobalIsRefused) {

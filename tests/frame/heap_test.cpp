@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +164,16 @@ TEST(HeapOperators, AllocationFormsForwardTheSizeAndReportFailureByNull) {
 TEST(HeapOperators, AnAlignmentBeyondTheHostsIsAFailedAllocation) {
     AllocatorDelta d;
     EXPECT_EQ(kestrel::LibraryHeapOperators().newAligned(64, 4096), nullptr);
+    EXPECT_EQ(d.Allocations(), 0);
+}
+
+// The host allocator takes an unsigned int: a larger size is no request it could meet, and it is not
+// handed a size cut to fit.
+TEST(HeapOperators, ASizeBeyondWhatTheHostAllocatorTakesIsAFailedAllocation) {
+    AllocatorDelta d;
+    EXPECT_EQ(kestrel::Obtain(std::size_t{UINT_MAX} + 1), nullptr);
+    EXPECT_EQ(kestrel::Obtain(std::size_t{UINT_MAX} + 16), nullptr);
+    EXPECT_EQ(kestrel::LibraryHeapOperators().newSingle(std::size_t{UINT_MAX} + 1), nullptr);
     EXPECT_EQ(d.Allocations(), 0);
 }
 

@@ -21,14 +21,10 @@ TEST(Helpers, MaxAndMinKeepTheFirstOperandOnATieAndTakeANaNInSecondPlace) {
     struct Case {
         double a, b, max, min;
     } cases[] = {
-        {2.0, 2.0, 2.0, 2.0},
-        {-0.0, 0.0, -0.0, -0.0},   // a tie: the first operand, each time
-        {0.0, -0.0, 0.0, 0.0},
-        {1.0, kNaN, kNaN, kNaN},   // unordered: the second operand
-        {kNaN, 1.0, 1.0, 1.0},     // a running value that is not a number is replaced
-        {1.0, 3.0, 3.0, 1.0},
-        {3.0, 1.0, 3.0, 1.0},
-        {-5.0, -7.5, -5.0, -7.5},
+        {2.0, 2.0, 2.0, 2.0},  {-0.0, 0.0, -0.0, -0.0},  // a tie: the first operand, each time
+        {0.0, -0.0, 0.0, 0.0}, {1.0, kNaN, kNaN, kNaN},  // unordered: the second operand
+        {kNaN, 1.0, 1.0, 1.0},                           // a running value that is not a number is replaced
+        {1.0, 3.0, 3.0, 1.0},  {3.0, 1.0, 3.0, 1.0},    {-5.0, -7.5, -5.0, -7.5},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Same(Max(c.a, c.b), c.max)) << c.a << " " << c.b;
@@ -53,8 +49,8 @@ TEST(Helpers, RoundGoesHalfAwayFromZeroAndIntegerOfTruncates) {
         double x;
         int round, integer;
     } cases[] = {
-        {2.5, 3, 2}, {-2.5, -3, -2}, {2.4, 2, 2}, {-2.4, -2, -2}, {-0.4, 0, 0}, {0.5, 1, 0},
-        {-0.5, -1, 0}, {0.49, 0, 0}, {-0.0, 0, 0}, {2.9, 3, 2}, {-2.9, -3, -2},
+        {2.5, 3, 2},   {-2.5, -3, -2}, {2.4, 2, 2},  {-2.4, -2, -2}, {-0.4, 0, 0},   {0.5, 1, 0},
+        {-0.5, -1, 0}, {0.49, 0, 0},   {-0.0, 0, 0}, {2.9, 3, 2},    {-2.9, -3, -2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.x), c.round) << c.x;
@@ -62,6 +58,9 @@ TEST(Helpers, RoundGoesHalfAwayFromZeroAndIntegerOfTruncates) {
     }
     // Outside the range of int: the nearest bound; not a number: 0.
     EXPECT_EQ(IntegerOf(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(IntegerOf(2147483648.0), std::numeric_limits<int>::max());  // the first beyond
+    EXPECT_EQ(IntegerOf(2147483647.9), std::numeric_limits<int>::max() - 0);
+    EXPECT_EQ(IntegerOf(-2147483648.9), std::numeric_limits<int>::min());
     EXPECT_EQ(Round(-1e12), std::numeric_limits<int>::min());
     EXPECT_EQ(IntegerOf(kNaN), 0);
     EXPECT_EQ(Round(kNaN), 0);
@@ -72,8 +71,23 @@ TEST(Helpers, IntegerOfATextReadsItAsTheCLibraryDoes) {
         const char* text;
         int value;
     } cases[] = {
-        {"13.2", 13}, {"  42x", 42}, {"abc", 0}, {"", 0}, {"-7", -7}, {"+8", 8}, {"\t 20", 20}, {"- 3", 0},
+        {"13.2", 13},
+        {"  42x", 42},
+        {"abc", 0},
+        {"", 0},
+        {"-7", -7},
+        {"+8", 8},
+        {"\t 20", 20},
+        {"- 3", 0},
         {"99999999999", std::numeric_limits<int>::max()},
+        {"\n\v\f\r 7", 7},  // every white space the C library skips
+        {"2147483647", std::numeric_limits<int>::max()},
+        {"-2147483648", std::numeric_limits<int>::min()},
+        {"2147483648", std::numeric_limits<int>::max()},
+        {"-99999999999999999999999", std::numeric_limits<int>::min()},  // beyond a long long too
+        {"99999999999999999999999", std::numeric_limits<int>::max()},
+        {"18446744073709551617", std::numeric_limits<int>::max()},  // 2^64 + 1
+        {"-18446744073709551617", std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) EXPECT_EQ(IntegerOf(c.text), c.value) << '"' << c.text << '"';
     EXPECT_EQ(IntegerOf(static_cast<const char*>(nullptr)), 0);

@@ -41,8 +41,8 @@ TEST(HolderNames, EachHolderReportsTheIdentifierItsTypeDeclaresOrInherits) {
          EQL_Virtual<EQL_ARRAY_I<EQL_PERCENT, EQL_PERCENT>>().VirtualBaseType(), EQL_Matrix::EQL_ContainerId()},
         {"array SSS", EQL_External<EQL_ARRAY_SSS<EQL_VOL_ACT, EQL_VOL_ACT>>().ExternalTypeName(),
          EQL_Virtual<EQL_ARRAY_SSS<EQL_VOL_ACT, EQL_VOL_ACT>>().VirtualBaseType(), EQL_Matrix::EQL_ContainerId()},
-        {"multiport", EQL_External<EQL_EQL_MIMATERIALPORT>().ExternalTypeName(),
-         EQL_Virtual<EQL_EQL_MIMATERIALPORT>().VirtualBaseType(), EQL_MULTIPORT_BaseType::EQL_ContainerId()},
+        {"multiport", EQL_External<EQL_EQL_MIMATERIALPORT>().ExternalTypeName(), EQL_Virtual<EQL_EQL_MIMATERIALPORT>().VirtualBaseType(),
+         EQL_MULTIPORT_BaseType::EQL_ContainerId()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,8 +288,7 @@ TEST(StructureRef, CompatibilityFollowsTheCandidatesOwnAnswer) {
         {false, true, false, false, false, false},  // B accepts B only
         {false, false, true, false, false, false},  // C does not accept its base
         {false, false, false, true, true, false},   // QOBRXNBASECFG accepts QOBRXNCFG
-        {false, false, false, false, true, false},
-        {false, false, false, false, false, true},
+        {false, false, false, false, true, false}, {false, false, false, false, false, true},
     };
     for (int r = 0; r < 6; ++r) {
         for (int k = 0; k < 6; ++k) EXPECT_EQ(refs[r]->CheckCompatibleStructureType(candidates[k]), expected[r][k]) << r << "," << k;
@@ -305,6 +304,20 @@ TEST(StructureRef, StarAndConversionGiveTheSameStructureAlsoBeforeANameIsGiven) 
     EXPECT_EQ(&viaStar, &viaConversion);
     EXPECT_EQ(ft::ConstructionLog::constructed, 1);  // one stand-in, built with the flag
     EXPECT_TRUE(ft::ConstructionLog::lastFlag);
+}
+
+// A reference whose name is empty names nothing to require: no structure is looked for and no
+// stand-in made; and a holder whose declared type cannot be made for want of memory says so.
+TEST(StructureRef, AnEmptyNameRequiresNothingAndAStandInWithoutMemoryIsABadAlloc) {
+    ft::ConstructionLog::Reset();
+    EQL_GLOBALSTRUCTUREREFNAME<ft::StructureA> reference;
+    EXPECT_NO_THROW(kestrel::RequireNamedStructure(reference));
+    EXPECT_EQ(ft::ConstructionLog::constructed, 0);
+    EQL_External<ft::ProbeModel> external;
+    eqx::FailNextAllocations(1);
+    EXPECT_THROW(external.NewOfDeclaredType(), std::bad_alloc);
+    eqx::FailNextAllocations(0);
+    EXPECT_EQ(ft::ConstructionLog::constructed, 0);
 }
 
 TEST(StructureRef, AStandInThatCannotBeMadeOrAMissingStructureIsTheHostsClearError) {

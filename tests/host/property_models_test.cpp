@@ -664,4 +664,66 @@ TEST(PropertyModels, APerturbedValueMovesTheResidualsThatHoldItByTheHandComputed
     }
 }
 
+// The residuals of the equations named `name`, in order.
+std::vector<double> ResidualsOf(const eqx::EquationSet& set, const std::string& name) {
+    std::vector<double> out;
+    for (const auto& r : eqx::Residuals(set))
+        if (set.Equations()[r.equation].name == name) out.push_back(r.value);
+    return out;
+}
+
+// Without a component named WATER the free water is the last of the list: the second liquid is the
+// last component pure, the first holds none of it, and the vapour's is at its vapour pressure.
+TEST(PropertyModels, TheFreeWaterIsTheLastComponentWhereNoneIsNamedWater) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"C1", "C2", "C3"});
+    const Placement at = Place("PROPS_FLASH2W");
+    EQL_ModelType& m = Build(fs, at);
+    const double p = 2.0;
+    Values v = {{"T", kT},
+                {"P", p},
+                {"X1(C1)", 0.4},
+                {"X1(C2)", 0.6},
+                {"X1(C3)", 0.0},
+                {"X2(C1)", 0.0},
+                {"X2(C2)", 0.0},
+                {"X2(C3)", 1.0},
+                {"Y(C1)", law::KValue(0, kT, p) * 0.4},
+                {"Y(C2)", law::KValue(1, kT, p) * 0.6},
+                {"Y(C3)", law::VapourPressure(2, kT) / p}};
+    SetAll(fs, at, v);
+    const eqx::EquationSet set(m);
+    for (const char* name : {"EQL_Eqn1", "EQL_Eqn2", "EQL_Eqn3"})
+        for (double r : ResidualsOf(set, name)) EXPECT_NEAR(r, 0.0, 1e-12) << name;
+    EXPECT_EQ(ResidualsOf(set, "EQL_Eqn1").size(), 3u);
+    EXPECT_EQ(ResidualsOf(set, "EQL_Eqn3").size(), 1u);
+}
+
+// A liquid-only electrolyte flash holds no vapour whatever the vapour's fractions sum to: its vapour
+// takes the liquid's fractions, and its vapour fraction is 0 on its own, held or bound.
+TEST(PropertyModels, ALiquidOnlyElectrolyteFlashHoldsNoVapour) {
+    {
+        eqx::Flowsheet fs;
+        fs.SetComponents(kComponents);
+        const Placement at = Place("PROPS_EFLASH");
+        EQL_ModelType& m = Build(fs, at, {{"VALIDPHASES", "Liquid-Only"}});
+        Values v = EFlashLiquidOnly();
+        v["VF"] += kStep;
+        SetAll(fs, at, v);
+        EXPECT_EQ(ResidualsOf(eqx::EquationSet(m), "EQL_Eqn5"), std::vector<double>{kStep});
+    }
+    eqx::Flowsheet fs;
+    fs.SetComponents(kComponents);
+    const Placement at = Place("PROPS_EFLASH_EXT");
+    EQL_ModelType& m = Build(fs, at, {{"VALIDPHASES", "Liquid-Only"}});
+    Values v = EFlashExt();
+    for (const std::string& c : kComponents) v["S.Y(" + c + ")"] = v["S.X(" + c + ")"];
+    v["S.VF"] = kStep;
+    SetAll(fs, at, v);
+    const eqx::EquationSet set(m);
+    const std::vector<double> vapour = ResidualsOf(set, "EQL_Eqn2");
+    EXPECT_EQ(vapour, std::vector<double>(3, 0.0));
+    EXPECT_EQ(ResidualsOf(set, "EQL_Eqn3"), std::vector<double>{kStep});
+}
+
 }  // namespace property_models_test

@@ -15,6 +15,36 @@
 
 namespace refusals_test {
 
+// A global structure offered to a flowsheet under a name it is to refuse. The test holds the
+// factory's reference until the flowsheet has gone (declare it before the flowsheet), unless the
+// flowsheet adopted the structure by mistake and so took that reference over: a name taken that
+// should not have been fails the test and nothing beyond it.
+struct Offered {
+    EQL_Type* made = kt::FactoryOf("FRGLOBAL")();
+    bool adopted = false;
+    Offered() = default;
+    Offered(const Offered&) = delete;
+    Offered& operator=(const Offered&) = delete;
+    ~Offered() {
+        if (!adopted) made->Release();
+    }
+    EQL_ModelType& Model() const { return dynamic_cast<EQL_ModelType&>(*made); }
+    // Offers the structure by AdoptStructure or AddStructure; the refusal's message, or "(taken)".
+    std::string Offer(eqx::Flowsheet& fs, const std::string& name, bool adopt) {
+        try {
+            if (adopt) {
+                fs.AdoptStructure(&Model(), name);
+                adopted = true;
+            } else {
+                fs.AddStructure(name, &Model());
+            }
+        } catch (const EQL_HostError& e) {
+            return e.what();
+        }
+        return "(taken)";
+    }
+};
+
 struct Probe : ::testing::Test {
     eqx::Flowsheet fs;
     kt::ProbeModel* m = nullptr;
@@ -194,6 +224,7 @@ TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhen
         {"", "an empty component name"},
     };
     for (const auto& c : cases) {
+        Offered structure;
         eqx::Flowsheet fs;
         try {
             fs.SetComponents({"Water", c.name});
@@ -219,20 +250,13 @@ TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhen
         EXPECT_EQ(static_cast<kt::ProbeModel&>(fs.Object("M1")).IN_F.PortCount(), 0);
         // A global structure so named is refused by both ways of naming one, and the flowsheet takes
         // nothing over.
-        EQL_Type* structure = kt::FactoryOf("FRGLOBAL")();
-        auto& model = dynamic_cast<EQL_ModelType&>(*structure);
         for (const bool adopt : {true, false}) {
-            try {
-                adopt ? (void)fs.AdoptStructure(&model, c.name) : fs.AddStructure(c.name, &model);
-                ADD_FAILURE() << "structure " << c.name << " accepted";
-            } catch (const EQL_HostError& e) {
-                EXPECT_NE(std::string(e.what()).find("structure name"), std::string::npos) << e.what();
-                EXPECT_NE(std::string(e.what()).find(c.why), std::string::npos) << e.what();
-            }
+            const std::string refusal = structure.Offer(fs, c.name, adopt);
+            EXPECT_NE(refusal.find("structure name"), std::string::npos) << refusal;
+            EXPECT_NE(refusal.find(c.why), std::string::npos) << refusal;
         }
         EXPECT_EQ(fs.FindStructure(c.name), nullptr);
         EXPECT_EQ(fs.Objects().size(), 1u);
-        structure->Release();
     }
     // Names with inner spaces, signs and letters of any script are addressable.
     eqx::Flowsheet fs;
@@ -253,6 +277,7 @@ TEST(Names, StructureAndObjectNamesHoldNoSpaceAndBeginWithNoDollar) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Offered structure;
         eqx::Flowsheet fs;
         fs.SetComponents({"Water", c.name});
         fs.RegisterFactory("PROBE", [] {
@@ -262,17 +287,8 @@ TEST(Names, StructureAndObjectNamesHoldNoSpaceAndBeginWithNoDollar) {
         });
         fs.Create("PROBE", "M1");
         EXPECT_NO_THROW(fs.Connect("M1.IN_F", c.name));
-        EQL_Type* structure = kt::FactoryOf("FRGLOBAL")();
-        auto& model = dynamic_cast<EQL_ModelType&>(*structure);
-        for (const bool adopt : {true, false}) {
-            try {
-                adopt ? (void)fs.AdoptStructure(&model, c.name) : fs.AddStructure(c.name, &model);
-                ADD_FAILURE() << "structure accepted";
-            } catch (const EQL_HostError& e) {
-                EXPECT_EQ(std::string(e.what()), std::string("structure name \"") + c.name + "\" " + c.why);
-            }
-        }
-        structure->Release();
+        for (const bool adopt : {true, false})
+            EXPECT_EQ(structure.Offer(fs, c.name, adopt), std::string("structure name \"") + c.name + "\" " + c.why);
         try {
             fs.Create("PROBE", c.name);
             ADD_FAILURE() << "object accepted";

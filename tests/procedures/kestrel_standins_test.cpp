@@ -96,7 +96,8 @@ TEST_F(KestrelStandIns, PipeFlowCoefficientGivesTheSectionsFrictionalDrop) {
     // D, L, efficiency, inclination, e/D, v, mass flow, vapour mass fraction, P, lambda, rhoL, rhoV,
     // surface tension, muL (cP), muV (cP), holdup and friction correlations.
     auto inputs = [](double v, double lambda, const char* friction) {
-        return std::vector<ScalarArg>{0.1, 10.0, 0.5, 0.3, 1e-4, v, 100.0, 0.2, 5.0, lambda, 1000.0, 10.0, 0.02, 1.0, 0.01, "Slack", friction};
+        return std::vector<ScalarArg>{0.1,    10.0,   0.5,  0.3,  1e-4, v,    100.0,   0.2,     5.0,
+                                      lambda, 1000.0, 10.0, 0.02, 1.0,  0.01, "Slack", friction};
     };
     for (const double v : {1.0, -0.01}) {
         const DirectCall r = CallDirect(point, inputs(v, 0.5, "Churchill"), 2, 0);
@@ -173,9 +174,9 @@ TEST_F(KestrelStandIns, SimpsonIntegrationChokesWhereTheIsentropicNozzleDoes) {
         EXPECT_EQ(r.outputs[2], c.flag);
     }
     for (const std::vector<ScalarArg>& bad : {std::vector<ScalarArg>{10.0, 10.0, 1.0, 0.001, 1.0, 0.7, 1.0},  // one point
-                                              {10.0, 10.0, 1.0, 0.0, 1.0, 0.7, 40.0},                        // no volume
-                                              {10.0, 10.0, 0.0, 0.001, 1.0, 0.7, 40.0},                      // no outlet pressure
-                                              {10.0, 10.0, 1.0, 0.001, -5.0, 1.0, 40.0}})                    // negative volumes
+                                              {10.0, 10.0, 1.0, 0.0, 1.0, 0.7, 40.0},                         // no volume
+                                              {10.0, 10.0, 0.0, 0.001, 1.0, 0.7, 40.0},                       // no outlet pressure
+                                              {10.0, 10.0, 1.0, 0.001, -5.0, 1.0, 40.0}})                     // negative volumes
         EXPECT_NE(CallDirect(routine, bad, 3, 0).iFail, 0);
 }
 
@@ -270,14 +271,17 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
         {3, x, y, 75.0, 0.0, 1000.0, 0, 70.0},
         {3, x, y, 120.0, 0.0, 1000.0, 0, 100.0},  // held beyond the table
         {3, x, y, -5.0, -10.0, 1000.0, 0, 0.0},
-        {3, x, y, 75.0, 5.0, 60.0, 0, 60.0},      // limited
-        {3, x, y, 75.0, 5.0, 60.0, 1, 70.0},      // not limited
-        {2, x, y, 75.0, 0.0, 1000.0, 0, 40.0},    // the first two points only
-        {4, x, y, 75.0, 0.0, 1000.0, 0, refused},  // more points than the tables hold
+        {3, x, y, 75.0, 5.0, 60.0, 0, 60.0},         // limited
+        {3, x, y, 75.0, 5.0, 60.0, 1, 70.0},         // not limited
+        {2, x, y, 75.0, 0.0, 1000.0, 0, 40.0},       // the first two points only
+        {4, x, y, 75.0, 0.0, 1000.0, 0, refused},    // more points than the tables hold
         {0, {}, {}, 75.0, 0.0, 1000.0, 0, refused},  // no table
         {3, {0.0, 50.0, 50.0}, y, 75.0, 0.0, 1000.0, 0, refused},
         {3, x, y, 75.0, 0.0, 1000.0, 2, refused},
         {3, x, y, 75.0, 60.0, 5.0, 0, refused},
+        {3, x, y, 75.0, 60.0, 60.0, 0, 60.0},                          // limits that meet
+        {3, x, y, 75.0, 60.0, 5.0, 1, 70.0},                           // limits the wrong way round, and not used
+        {4, x, {200.0, 300.0, 400.0}, 75.0, 0.0, 1000.0, 0, refused},  // more points, whatever follows the table
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -295,6 +299,102 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
             EXPECT_NEAR(res, -c.value, 1e-12);
         }
     }
+}
+
+// What the section law does not cover, each a change of one input of a section it covers; a section
+// of no length has no drop.
+TEST_F(KestrelStandIns, SectionPressureDropRefusesWhatTheLawDoesNotCover) {
+    EQL_ProcedureEntry plain = Entry("ZQ55IF_SPPINT"), point = Entry("ZQ55IF_SPPMOM");
+    // D, L, efficiency, inclination, e/D, v, P, lambda, rhoL, rhoV, surface tension, muL, muV, holdup, friction.
+    const std::vector<ScalarArg> section = {0.1, 10.0, 0.5, 0.3, 1e-4, 1.0, 5.0, 0.5, 1000.0, 10.0, 0.02, 1.0, 0.01, "Slack", "Churchill"};
+    ASSERT_EQ(CallDirect(plain, section, 3, 0).iFail, 0);
+    struct Case {
+        const char* what;
+        int input;
+        ScalarArg value;
+    } cases[] = {
+        {"a negative length", 1, -1.0},        {"a negative roughness", 4, -1e-4},     {"a negative liquid fraction", 7, -0.1},
+        {"a liquid fraction above 1", 7, 1.1}, {"a negative liquid density", 8, -1.0}, {"a negative vapour density", 9, -1.0},
+        {"no liquid viscosity", 11, 0.0},      {"no vapour viscosity", 12, 0.0},       {"an unknown friction correlation", 14, "Moody"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScalarArg> changed = section;
+        changed[static_cast<size_t>(c.input)] = c.value;
+        EXPECT_NE(CallDirect(plain, changed, 3, 0).iFail, 0) << c.what;
+    }
+    std::vector<ScalarArg> empty = section;
+    empty[1] = 0.0;
+    const DirectCall none = CallDirect(plain, empty, 3, 0);
+    EXPECT_EQ(none.iFail, 0);
+    EXPECT_EQ(none.outputs[1], 0.0);
+    // The point form knows the same holdup correlations.
+    const std::vector<ScalarArg> flow = {0.1, 10.0,   0.5,  0.3,  1e-4, 1.0,  100.0,         0.2,        5.0,
+                                         0.5, 1000.0, 10.0, 0.02, 1.0,  0.01, "Beggs-Brill", "Churchill"};
+    EXPECT_NE(CallDirect(point, flow, 2, 0).iFail, 0);
+}
+
+// The sonic velocity refuses fractions that add up to nothing, no molar weight and a temperature at
+// or below absolute zero, by temperature or by enthalpy.
+TEST_F(KestrelStandIns, SonicVelocityRefusesWhatHasNoSpeedOfSound) {
+    using A = RoutineArg;
+    auto sonic = [](const char* entry, double state, std::vector<double> z, double mw) {
+        return CallRoutine("Kestrel", entry, {{state, 1.0, A::Reals({static_cast<int>(z.size())}, z), mw, 1}}).iFail;
+    };
+    EXPECT_EQ(sonic("ZQ55IF_SPPSON", 25.0, {0.5, 0.5}, 28.97), 0);
+    EXPECT_NE(sonic("ZQ55IF_SPPSON", 25.0, {0.0, 0.0}, 28.97), 0);
+    EXPECT_NE(sonic("ZQ55IF_SPPSON", 25.0, {0.5, 0.5}, 0.0), 0);
+    EXPECT_NE(sonic("ZQ55IF_SPPSON", -300.0, {0.5, 0.5}, 28.97), 0);
+    EXPECT_EQ(sonic("ZQ55IF_SPPSONH", 0.0, {1.0}, 28.97), 0);
+    EXPECT_NE(sonic("ZQ55IF_SPPSONH", -1e-4 * 300.0, {1.0}, 28.97), 0);  // 25 - 300 C
+}
+
+// The integrations' refusals and the branches of the law along the way: a subcooled liquid far
+// above its saturation pressure does not choke, the liquid part above the saturation pressure is
+// integrated exactly where the fit's is by Simpson's rule, the integration points are made even.
+TEST_F(KestrelStandIns, IntegrationsAlongTheExpansionAtTheirBranches) {
+    EQL_ProcedureEntry simpson = Entry("ZQ55IF_psimpint"), diener = Entry("ZQ55IF_pdienerint");
+    const double k = 1.4, beta = 1.0 / k;
+    auto simp = [&](double p0, double p1, double pOut, double alpha, double b, double points) {
+        return CallDirect(simpson, {p0, p1, pOut, 0.001, alpha, b, points}, 3, 0);
+    };
+    auto dien = [&](double p0, double pSat, double pEnd, double alpha, double request, double points = 40.0) {
+        return CallDirect(diener, {p0, pSat, pEnd, 0.001, alpha, beta, 1e-3, 0.9, 1.0, request, points}, 3, 0);
+    };
+    // A liquid at 20 bar, saturated at 6, expanding to 7: Bernoulli, unchoked.
+    const DirectCall liquid = dien(20.0, 6.0, 7.0, 1.0, 1.0);
+    ASSERT_EQ(liquid.iFail, 0);
+    EXPECT_NEAR(liquid.outputs[0], std::sqrt(2e5 * 13.0 * 0.001) / 0.001, 1e-9 * liquid.outputs[0]);
+    EXPECT_EQ(liquid.outputs[1], 7.0);
+    // From 7 bar, saturated at 6.025, to 5 (unchoked): the liquid's work to 6.025 and the fit's from
+    // there, W = V_A (p0 - ps) + V_A ps^b (ps^(1-b) - p^(1-b)) / (1 - b), over the volume at 5.
+    const double ps = 6.025, p = 5.0;
+    const double work =
+        0.001 * (7.0 - ps) + 0.001 * std::pow(ps, beta) * (std::pow(ps, 1.0 - beta) - std::pow(p, 1.0 - beta)) / (1.0 - beta);
+    const double flux = std::sqrt(2e5 * work) / (0.001 * std::pow(ps / p, beta));
+    const DirectCall flashing = dien(7.0, ps, p, 1.0, 0.0);
+    ASSERT_EQ(flashing.iFail, 0);
+    EXPECT_NEAR(flashing.outputs[0], flux, 1e-8 * flux);
+    EXPECT_EQ(flashing.outputs[2], 1.0);
+    // 41 points are 42 intervals.
+    const DirectCall odd = simp(10.0, 10.0, 8.0, 1.0, beta, 41.0);
+    ASSERT_EQ(odd.iFail, 0);
+    EXPECT_NEAR(odd.outputs[0], IsentropicFlux(k, 10.0, 0.001, 8.0), 1e-6 * odd.outputs[0]);
+    EXPECT_EQ(simp(10.0, 10.0, 8.0, 1.0, beta, 100000.0).iFail, 0);
+    struct Refusal {
+        const char* what;
+        DirectCall call;
+    } refusals[] = {
+        {"more points than the routine integrates", simp(10.0, 10.0, 8.0, 1.0, beta, 100001.0)},
+        {"no fit pressure", simp(10.0, 0.0, 8.0, 0.5, beta, 40.0)},
+        {"no inlet pressure", simp(0.0, 10.0, 8.0, 1.0, beta, 40.0)},
+        {"an infinite fit", simp(10.0, 10.0, 8.0, INFINITY, beta, 40.0)},
+        {"an infinite fit from above the inlet", simp(10.0, 20.0, 8.0, INFINITY, beta, 40.0)},
+        {"a fit exponent that is not a number", simp(10.0, 10.0, 8.0, 1.0, NAN, 40.0)},
+        {"no saturation pressure", dien(10.0, 0.0, 8.0, 0.5, 0.0)},
+        {"an infinite fit of Diener's", dien(10.0, 10.0, 8.0, INFINITY, 0.0)},
+        {"one point of Diener's", dien(10.0, 10.0, 8.0, 1.0, 0.0, 1.0)},
+    };
+    for (const Refusal& r : refusals) EXPECT_NE(r.call.iFail, 0) << r.what;
 }
 
 }  // namespace kestrel_standins_test

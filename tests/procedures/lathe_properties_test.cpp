@@ -435,4 +435,31 @@ TEST(LatheProperties, TheThreePhaseFlashBindingTakesItsTablesArguments) {
     for (size_t i = 0; i < jac.size(); ++i) EXPECT_NEAR(jac[i], numeric[i], 1e-6 * (1 + std::fabs(numeric[i]))) << i;
 }
 
+// The three-phase flash without vapour (the two liquids of the first test in their own split at
+// their bubble pressure), and a temperature at or below absolute zero; the vapour pressures at such
+// a temperature; the liquid density of a polymer-containing liquid without liquid; the signs of the
+// polymer reaction rates.
+TEST(LatheProperties, EdgesOfTheFlashTheVapourPressuresAndThePolymerRoutines) {
+    const std::vector<double> x1 = {0.5, 0.25, 0.25}, x2 = {0.125, 0.3125, 0.5625};
+    const double p = 0.5 * std::exp(1.0) + 0.25 * std::exp(-0.5) + 0.25 * std::exp(-2.0);
+    std::vector<double> z;
+    for (int k = 0; k < 3; ++k) z.push_back(0.625 * x1[k] + 0.375 * x2[k]);
+    const Flash3 f = CallFlash3(26.85, 0.0, z);
+    ASSERT_EQ(f.iFail, 0);
+    EXPECT_NEAR(f.p, p, 1e-12);
+    EXPECT_NEAR(f.lf2, 0.375, 1e-12);
+    EXPECT_NE(CallFlash3(-273.15, 0.0, z).iFail, 0);
+    EXPECT_NE(Call("ZQ55IF_sppsat", {-273.15}, 3).iFail, 0);
+    EXPECT_NE(Call("ZQ55IF_sprhop", {25.0, 1.0, std::vector<double>{0.0, 0.0, 0.0}, 0.5, std::vector<double>{1.0, 3.0}, 9.0}, 1).iFail, 0);
+    // r = 0.001 (1 + 0.01 T) (1 + 0.001 P): a mass rate r (k + 1) z_k, an attribute's rate -r (i + 1) a_i.
+    const double r = 0.001 * 1.5 * 1.002;
+    const Result rates =
+        Call("ZQ55IF_spreacp", {50.0, 2.0, kX, std::vector<double>{1.0, 2.0}, Arg({1.0, 2.0, 3.0, 4.0}, 2, 2), std::vector<double>{0.0}}, 9,
+             0, {3, 2, 4});
+    ASSERT_EQ(rates.iFail, 0);
+    const std::vector<double> expected = {r * 0.2,  r * 2 * 0.3,  r * 3 * 0.5,  -r * 1.0,    -r * 2 * 2.0,
+                                          -r * 1.0, -r * 2 * 2.0, -r * 3 * 3.0, -r * 4 * 4.0};
+    for (size_t e = 0; e < expected.size(); ++e) EXPECT_NEAR(rates.outputs[e], expected[e], 1e-15) << e;
+}
+
 }  // namespace lathe_properties_test

@@ -1,5 +1,6 @@
 #include "procedures/procedure_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -98,8 +99,7 @@ void Bounds(EQL_REALVARIABLE& v, double lower, double upper) {
     v.UPPER().Assign(&up);
 }
 
-MixCall::MixCall()
-    : x(Var(2.0)), v1(Var(0.5)), v2(Var(-3.0)), y(Var(10.0)), z1(Var(1.0)), z2(Var(-6.0)), s(true), cRef(true) {
+MixCall::MixCall() : x(Var(2.0)), v1(Var(0.5)), v2(Var(-3.0)), y(Var(10.0)), z1(Var(1.0)), z2(Var(-6.0)), s(true), cRef(true) {
     EQL_Value text("abc", eqx::kUserSource);
     s.Assign(&text);
     EQL_Value three(3, eqx::kUserSource);
@@ -127,6 +127,14 @@ void ProcedureTest::TearDown() {
 }
 
 DirectCall CallDirect(EQL_ProcedureEntry routine, const std::vector<ScalarArg>& inputs, int outputs, int callType) {
+    // A routine that was not found fails the test that asked for it, and only that test.
+    if (routine == nullptr) {
+        ADD_FAILURE() << "no routine to call";
+        DirectCall none;
+        none.outputs.assign(static_cast<size_t>(outputs), std::nan(""));
+        none.derivatives.assign(static_cast<size_t>(outputs) * inputs.size(), std::nan(""));
+        return none;
+    }
     // Every scalar takes one word, a text five.
     std::vector<int> offsets;
     int words = 0;
@@ -157,6 +165,88 @@ DirectCall CallDirect(EQL_ProcedureEntry routine, const std::vector<ScalarArg>& 
             result.derivatives.data(), &nOut, &nIn, &callType);
     for (int o = 0; o < outputs; ++o) result.outputs.push_back(block[static_cast<size_t>(words + o)]);
     return result;
+}
+
+RoutineArg RoutineArg::Reals(std::vector<int> dims, std::vector<double> values) {
+    RoutineArg a(0.0);
+    a.reals = std::move(values);
+    a.array = true;
+    a.dims = std::move(dims);
+    return a;
+}
+
+RoutineArg RoutineArg::Ints(std::vector<int> dims, std::vector<int> values) {
+    RoutineArg a(0);
+    a.integers = std::move(values);
+    a.array = true;
+    a.dims = std::move(dims);
+    return a;
+}
+
+DirectCall CallRoutine(const char* library, const char* entry, const RoutineCall& call) {
+    int level = 0;
+    EQL_ProcedureEntry routine = eqx::FindProcedure(library, entry, &level);
+    DirectCall result;
+    if (routine == nullptr) {
+        ADD_FAILURE() << "no routine " << entry << " in " << library;
+        result.outputs.assign(static_cast<size_t>(call.outputs), std::nan(""));
+        return result;
+    }
+    std::vector<double> block;
+    std::vector<int> offsets, dims;
+    int inputValues = 0;
+    for (const RoutineArg& a : call.inputs) {
+        offsets.push_back(static_cast<int>(block.size()) + 1);
+        int values = 1;
+        if (a.array) {
+            dims.insert(dims.end(), a.dims.begin(), a.dims.end());
+            for (int n : a.dims) values *= n;
+        }
+        inputValues += values;
+        if (a.isText) {
+            char text[40];
+            std::memset(text, ' ', sizeof text);
+            std::memcpy(text, a.text.data(), std::min(a.text.size(), sizeof text));
+            block.resize(block.size() + 5, 0.0);
+            std::memcpy(&block[block.size() - 5], text, sizeof text);
+        } else if (a.integer) {
+            const size_t words = (a.integers.size() + 1) / 2, at = block.size();
+            block.resize(at + std::max<size_t>(words, 1), 0.0);
+            auto* bytes = reinterpret_cast<unsigned char*>(&block[at]);
+            for (size_t i = 0; i < a.integers.size(); ++i) eqx::StoreInteger(bytes + 4 * i, a.integers[i]);
+        } else {
+            for (double v : a.reals) block.push_back(0.0), eqx::StoreReal(&block.back(), v);
+            if (a.reals.empty()) block.push_back(0.0);
+        }
+    }
+    const int inputWords = static_cast<int>(block.size());
+    block.resize(static_cast<size_t>(inputWords + 2 * call.outputs + 2), 0.0);  // room for a routine that writes too many
+    std::vector<int> outOffsets, outDims = {call.outputs};
+    if (call.outputSizes.empty()) {
+        for (int o = 0; o < call.outputs; ++o) outOffsets.push_back(inputWords + 1 + o);
+    } else {
+        int at = inputWords + 1;
+        for (int size : call.outputSizes) outOffsets.push_back(at), at += size;
+    }
+    if (dims.empty()) dims.push_back(0);
+    int nOut = call.outputs + call.outputShift, nIn = inputValues + call.inputShift, callType = call.callType;
+    result.derivatives.assign(static_cast<size_t>((call.outputs + 2) * (inputValues + 2)), 0.0);
+    int arg8 = 0, nWork = 0;
+    routine(block.data(), dims.data(), block.data(), outDims.data(), offsets.data(), outOffsets.data(), &result.iFail, &arg8, nullptr,
+            &nWork, result.derivatives.data(), &nOut, &nIn, &callType);
+    result.derivatives.resize(static_cast<size_t>(std::max(nOut, 0) * std::max(nIn, 0)));
+    for (int o = 0; o < call.outputs; ++o) result.outputs.push_back(block[static_cast<size_t>(inputWords + o)]);
+    return result;
+}
+
+int ValueIndex(const RoutineCall& call, int k) {
+    int value = 0;
+    for (int a = 0; a < k; ++a) {
+        int values = 1;
+        for (int n : call.inputs[static_cast<size_t>(a)].dims) values *= n;
+        value += values;
+    }
+    return value;
 }
 
 }  // namespace pt

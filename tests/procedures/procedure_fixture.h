@@ -59,17 +59,17 @@ class TMissing : public EQL_ProcedureTemplate<TMissing, 1, 1, 0, EQL_ProcedureTy
 // What the test routine does and saw.
 struct Knobs {
     int calls = 0;
-    std::vector<double> xSeen;        // x of every call
-    std::vector<int> typeSeen;        // call type of every call
-    std::string lastText;             // s of the last call
-    int openPropertiesCalls = -1;     // open property calls of `list` during the last call
+    std::vector<double> xSeen;     // x of every call
+    std::vector<int> typeSeen;     // call type of every call
+    std::string lastText;          // s of the last call
+    int openPropertiesCalls = -1;  // open property calls of `list` during the last call
     EQL_COMPONENTLISTNAME* list = nullptr;
-    bool fail = false;                // leave the failure flag set
-    double failAtX = std::nan("");    // fail when x equals this
-    bool nanOutput = false;           // return a non-finite y
-    double scribble = std::nan("");   // write x + scribble into the slot of v[0]
-    bool corrupt = false;             // overwrite the counts, offsets and dimension sizes handed over
-    double yJump = 0.0;               // added to y whenever x differs from jumpBase
+    bool fail = false;               // leave the failure flag set
+    double failAtX = std::nan("");   // fail when x equals this
+    bool nanOutput = false;          // return a non-finite y
+    double scribble = std::nan("");  // write x + scribble into the slot of v[0]
+    bool corrupt = false;            // overwrite the counts, offsets and dimension sizes handed over
+    double yJump = 0.0;              // added to y whenever x differs from jumpBase
     double jumpBase = 0.0;
 };
 Knobs& Routine();
@@ -152,5 +152,40 @@ struct ScalarArg {
     std::string text;
 };
 DirectCall CallDirect(EQL_ProcedureEntry routine, const std::vector<ScalarArg>& inputs, int outputs, int callType = 4);
+
+// One input of a routine called through CallRoutine: a real, an integer or a text (40 characters,
+// one input value), or an array of reals or of integers with its dimension sizes. An array's values
+// are packed first index fastest, reals a word apart, integers four bytes apart; it may hold more
+// values than its sizes give, which the routine is not told of (the counts follow the sizes).
+struct RoutineArg {
+    RoutineArg(double v) : reals{v} {}
+    RoutineArg(int v) : integers{v}, integer(true) {}
+    RoutineArg(const char* t) : text(t), isText(true) {}
+    static RoutineArg Reals(std::vector<int> dims, std::vector<double> values);
+    static RoutineArg Ints(std::vector<int> dims, std::vector<int> values);
+    std::vector<double> reals;
+    std::vector<int> integers;
+    bool integer = false;
+    std::string text;
+    bool isText = false;
+    bool array = false;
+    std::vector<int> dims;
+};
+
+// A direct call of `entry` of `library`: the inputs packed and their arrays' sizes in order, the
+// output elements in one run of words after them (one output argument each, or arguments of the
+// sizes `outputSizes`), and the counts of input values and output elements those of the sizes, each
+// moved by its shift.
+struct RoutineCall {
+    std::vector<RoutineArg> inputs;
+    int outputs = 1;
+    int inputShift = 0;
+    int outputShift = 0;
+    int callType = 4;
+    std::vector<int> outputSizes = {};
+};
+DirectCall CallRoutine(const char* library, const char* entry, const RoutineCall& call);
+// The number of the first input value of input argument `k` of the call.
+int ValueIndex(const RoutineCall& call, int k);
 
 }  // namespace pt

@@ -31,9 +31,9 @@ TEST_F(ProcLibs, LatheRoutinesFollowTheirLaws) {
     const double a = kPi * 4.0 / 4.0;  // cross-section of a 2 m shell
     const std::vector<LawCase> cases = {
         {"ZQ55IF_spdivi", {6.0, 3.0}, {2.0}},
-        {"ZQ55IF_spqspc", {50.0, 100.0, -253.15, 9726.85, 5.0}, {50.0}},        // far from the limits
-        {"ZQ55IF_spqspc", {50.0, 9724.35, -253.15, 9726.85, 5.0}, {25.0}},      // halfway into the band
-        {"ZQ55IF_spqspc", {-50.0, -253.15, -253.15, 9726.85, 5.0}, {0.0}},      // cooling at T_MIN
+        {"ZQ55IF_spqspc", {50.0, 100.0, -253.15, 9726.85, 5.0}, {50.0}},    // far from the limits
+        {"ZQ55IF_spqspc", {50.0, 9724.35, -253.15, 9726.85, 5.0}, {25.0}},  // halfway into the band
+        {"ZQ55IF_spqspc", {-50.0, -253.15, -253.15, 9726.85, 5.0}, {0.0}},  // cooling at T_MIN
         {"ZQ55IF_spminrmp", {0.3, 1.0, 1e-5}, {0.3}},
         {"ZQ55IF_spminrmp", {0.3, 1e-5, 1e-5}, {0.0}},
         {"ZQ55IF_spminarm", {7.0, 3.0, -0.005, 10.0}, {7.0}},
@@ -53,7 +53,8 @@ TEST_F(ProcLibs, LatheRoutinesFollowTheirLaws) {
     for (const LawCase& c : cases) {
         const DirectCall r = CallDirect(Entry("Lathe", c.entry), c.inputs, static_cast<int>(c.outputs.size()));
         ASSERT_EQ(r.iFail, 0) << c.entry;
-        for (size_t o = 0; o < c.outputs.size(); ++o) EXPECT_NEAR(r.outputs[o], c.outputs[o], 1e-9 * (1 + std::fabs(c.outputs[o]))) << c.entry;
+        for (size_t o = 0; o < c.outputs.size(); ++o)
+            EXPECT_NEAR(r.outputs[o], c.outputs[o], 1e-9 * (1 + std::fabs(c.outputs[o]))) << c.entry;
     }
 }
 
@@ -212,6 +213,68 @@ TEST_F(ProcLibs, EnthalpyBindingOverAComponentList) {
     EXPECT_EQ(n, 3);
     EXPECT_EQ(jac[0], 1.0);
     EXPECT_EQ(b->RoutineCalls(), 1);
+}
+
+// Each law at a point that shows one of its branches: the value, and where the branch decides a
+// slope, d(output 0)/d(input) at the inputs named.
+TEST_F(ProcLibs, LatheRoutinesAtTheirBranches) {
+    struct Slope {
+        int input;
+        double value;
+    };
+    struct Case {
+        const char* what;
+        const char* entry;
+        std::vector<ScalarArg> inputs;
+        double output;
+        std::vector<Slope> slopes;
+    } cases[] = {
+        // A duty of none is a heating duty: its slope in QR is the step towards T_MAX, far away.
+        {"no duty", "ZQ55IF_spqspc", {0.0, -250.0, -253.15, 9726.85, 5.0}, 0.0, {{0, 1.0}}},
+        // A limit of 0 takes the band 1e-8 and a slope in the limit without the band's part.
+        {"a minimum of 0 met", "ZQ55IF_spminrmp", {0.3, 0.0, 0.0}, 0.0, {}},
+        {"halfway into the band of a minimum of 0", "ZQ55IF_spminrmp", {0.3, 0.5e-8, 0.0}, 0.15, {{2, -0.3 * 1.5 / 1e-8}}},
+        {"an empty vessel with a band of 0", "ZQ55IF_spminarm", {7.0, 0.0, 0.0, 10.0}, 0.0, {}},
+        // A horizontal shell below its bottom is empty, above its top full; a vertical level is held
+        // within the cylinder, and only there moves the area.
+        {"below a horizontal shell", "ZQ55IF_splevv", {-0.5, 4.0, 2.0, "Horizontal", "Flat"}, 0.0, {}},
+        {"above a horizontal shell", "ZQ55IF_splevv", {3.0, 4.0, 2.0, "Horizontal", "Flat"}, 4.0 * kPi, {}},
+        {"wetted below a horizontal shell", "ZQ55IF_spwav", {-0.5, 4.0, 2.0, "Horizontal", "Flat"}, 0.0, {{0, 0.0}}},
+        {"wetted at the bottom of a horizontal shell", "ZQ55IF_spwav", {0.0, 4.0, 2.0, "Horizontal", "Flat"}, 0.0, {{0, 0.0}}},
+        {"wetted above a horizontal shell", "ZQ55IF_spwav", {3.0, 4.0, 2.0, "Horizontal", "Flat"}, kPi * 2.0 * (4.0 + 2 * 0.25 * 2.0), {}},
+        {"wetted below a vertical cylinder", "ZQ55IF_spwav", {-0.5, 4.0, 2.0, "Vertical", "Flat"}, 0.25 * kPi * 4.0, {{0, 0.0}, {1, 0.0}}},
+        {"wetted above a vertical cylinder",
+         "ZQ55IF_spwav",
+         {5.0, 4.0, 2.0, "Vertical", "Flat"},
+         kPi + kPi * 2.0 * 4.0,
+         {{0, 0.0}, {1, 2.0 * kPi}}},
+        // The log mean: counter- and cocurrent ends, equal ends, no differences, a cooled process.
+        {"countercurrent", "ZQ55IF_splmtd", {20.0, 100.0, 60.0, 80.0, "Countercurrent"}, 20.0 / std::log(1.5), {}},
+        {"cocurrent", "ZQ55IF_splmtd", {20.0, 100.0, 60.0, 80.0, "Cocurrent"}, 60.0 / std::log(4.0), {}},
+        {"equal ends", "ZQ55IF_splmtd", {20.0, 100.0, 60.0, 60.0, "Countercurrent"}, 40.0, {{0, -0.5}, {3, 0.5}}},
+        {"no differences", "ZQ55IF_splmtd", {50.0, 50.0, 50.0, 50.0, "Countercurrent"}, 0.0, {{0, -0.5}, {2, -0.5}}},
+        {"a medium colder at both ends", "ZQ55IF_splmtd", {40.0, 10.0, 20.0, 20.0, "Countercurrent"}, -10.0 / std::log(2.0), {}},
+        // Limits that meet, and a value at either limit: its own slope.
+        {"limits that meet", "ZQ55IF_splimit", {0.4, 0.5, 0.5}, 0.5, {}},
+        {"at the lower limit", "ZQ55IF_splimit", {0.0, 0.0, 1.0}, 0.0, {{0, 1.0}, {1, 0.0}}},
+        {"at the upper limit", "ZQ55IF_splimit", {1.0, 0.0, 1.0}, 1.0, {{0, 1.0}, {2, 0.0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DirectCall r = CallDirect(Entry("Lathe", c.entry), c.inputs, 1);
+        ASSERT_EQ(r.iFail, 0);
+        EXPECT_NEAR(r.outputs[0], c.output, 1e-12 * (1.0 + std::fabs(c.output)));
+        for (const Slope& d : c.slopes)
+            EXPECT_NEAR(r.derivatives[static_cast<size_t>(d.input)], d.value, 1e-9 * (1.0 + std::fabs(d.value))) << "input " << d.input;
+    }
+    const std::vector<LawCase> refused = {
+        {"ZQ55IF_splevv", {1.0, 4.0, 0.0, "Vertical", "Flat"}, {0.0}},
+        {"ZQ55IF_spwav", {1.0, 4.0, 0.0, "Vertical", "Flat"}, {0.0}},
+        {"ZQ55IF_splmtd", {20.0, 100.0, 60.0, 80.0, "Crossflow"}, {0.0}},
+        {"ZQ55IF_splmtd", {20.0, 50.0, 60.0, 80.0, "Countercurrent"}, {0.0}},    // a temperature cross
+        {"ZQ55IF_splmtd", {20.0, 100.0, 100.0, 80.0, "Countercurrent"}, {0.0}},  // one end without difference
+    };
+    for (const LawCase& c : refused) EXPECT_NE(CallDirect(Entry("Lathe", c.entry), c.inputs, 1).iFail, 0) << c.entry;
 }
 
 }  // namespace proclibs_test
