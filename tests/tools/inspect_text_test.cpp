@@ -32,6 +32,8 @@ TEST(InspectorText, UTF8IsTakenUpToEachBoundOfTheEncodingAndRefusedPastIt) {
         {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF, the last
         {"\xF4\x90\x80\x80", false},  // above it
         {"\xF5\x80\x80\x80", false},  // a first byte of none
+        {"\xF8\x90\x80\x80", false},  // nor with the low bits of U+10000 after it
+        {"\x80\x90\x80\x80", false},  // a continuation, before what would end a first byte of four
         {"\xC3", false},              // cut short
         {"\xE2\x82", false},          //
         {"\xF0\x9F\x98", false},      //

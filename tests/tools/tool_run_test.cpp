@@ -164,6 +164,14 @@ TEST(Inspector, TheReportShowsEveryObjectOfTheTreeOrTheOneNamed) {
     EXPECT_NE(json.out.find("  \"children\": [\n    {\n      \"id\": \"Port APPORT\\tV8.0\",\n      \"object\": \"B1.IN_F(S1)\""),
               std::string::npos)
         << json.out;
+    // A child without children of its own closes its list on the same line; the last child closes
+    // its parent's list on a line of its own, and the report ends with the object.
+    EXPECT_NE(json.out.find("\"findings\": []},\n      \"children\": []\n    },\n    {\n      \"id\": \"Port APPORT\\tV8.0\",\n      "
+                            "\"object\": \"B1.IN_F(S2)\""),
+              std::string::npos)
+        << json.out;
+    const std::string end = "\"findings\": []},\n      \"children\": []\n    }\n  ]\n}\n";
+    EXPECT_EQ(json.out.substr(json.out.size() - std::min(json.out.size(), end.size())), end);
 
     struct Case {
         const char* args;
@@ -249,6 +257,17 @@ TEST(Inspector, ComponentListOptionsReachTheModelsAndTheReport) {
     Result json = Inspect("REACTORBASE2 --json --component-option 'CHEMISTRY={}'");
     ASSERT_EQ(json.status, 0) << json.out;
     EXPECT_NE(json.out.find("\"component_options\": {\"Default\": {\"CHEMISTRY\": []}},"), std::string::npos) << json.out.substr(0, 400);
+
+    // Each list in the order given with its names, and each list's options with their names.
+    Result lists = Inspect(
+        "REACTORBASE2 --json --component-list NC1=COAL,ASH --component-list NC2=ORE --component-option CHEMISTRY=GLCHEM "
+        "--component-option true-comp=Yes --component-option 'NC1.POLY-ATT={SFRAC, SFLOW}' --component-option NC1.SITES=3");
+    ASSERT_EQ(lists.status, 0) << lists.out;
+    EXPECT_NE(lists.out.find("\n  \"component_lists\": {\"NC1\": [\"COAL\", \"ASH\"], \"NC2\": [\"ORE\"]},\n  \"component_options\": "
+                             "{\"Default\": {\"CHEMISTRY\": [\"GLCHEM\"], \"TRUE-COMP\": [\"Yes\"]}, \"NC1\": {\"POLY-ATT\": [\"SFRAC\", "
+                             "\"SFLOW\"], \"SITES\": [\"3\"]}},\n"),
+              std::string::npos)
+        << lists.out.substr(0, 600);
 }
 
 TEST(Inspector, AnExternalTheModelCannotDoWithoutGetsAStandIn) {
