@@ -2,6 +2,7 @@
 // what is wrong, exit status 2 and no report, within seconds.
 #include <gtest/gtest.h>
 
+#include <elf.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -10,9 +11,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <ostream>
 #include <string>
@@ -642,6 +646,44 @@ TEST(InspectorBadInput, AReportThatMemoryCutsShortIsNotWrittenAndEndsInStatusTwo
     }
     EXPECT_GT(cutShort, 0) << "no limit stopped the report's growth alone";
     EXPECT_GT(written, 0) << "no limit let the report through";
+}
+
+// A library that loads (the loader reads its program headers alone) but whose section headers say
+// its symbols run to nearly 4 GiB, far past its end, is refused in one line under a limit of the
+// address space well below that: the reading makes no room for what the file does not hold. The
+// same library as it is lists under the same limit.
+TEST(InspectorBadInput, ALibraryWhoseSymbolsReachPastItsEndIsRefusedWithoutTheRoomTheyClaim) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a limit of the address space stops the address sanitizer itself";
+#endif
+    const std::string beside = KESTREL_LIBRARY_PATH;
+    std::ifstream in(beside.substr(0, beside.rfind('/') + 1) + "libproclib_lathe.so", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), sizeof(Elf64_Ehdr));
+    const std::string whole = Write("libwhole.so", bytes);
+    Elf64_Ehdr header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    int symbolTables = 0;
+    for (size_t k = 0; k < header.e_shnum; ++k) {
+        const size_t at = header.e_shoff + k * header.e_shentsize;
+        ASSERT_LE(at + sizeof(Elf64_Shdr), bytes.size());
+        Elf64_Shdr section;
+        std::memcpy(&section, bytes.data() + at, sizeof section);
+        if (section.sh_type != SHT_DYNSYM || section.sh_entsize == 0) continue;
+        section.sh_size = (uint64_t{1} << 32) / section.sh_entsize * section.sh_entsize;  // whole symbols, under 4 GiB
+        std::memcpy(bytes.data() + at, &section, sizeof section);
+        ++symbolTables;
+    }
+    ASSERT_EQ(symbolTables, 1);
+    const std::string far = Write("libfar_symbols.so", bytes);
+    constexpr long kLimitKiB = 1L << 20;
+    const Result listed = Inspect("--list --library " + whole, kLimitKiB);
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_EQ(listed.err, "");
+    const Result r = Inspect("--list --library " + far, kLimitKiB);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "kestrel-inspect: " + far + " is truncated or not an ELF object\n");
 }
 
 // The same check where the writing of the report is given a stream that fails as a string stream

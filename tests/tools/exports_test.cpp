@@ -143,6 +143,10 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
         {"symbols of no size", [](Image& i) { i.sections[1].sh_entsize = 0; }, "(read)"},
         {"no section headers, said to be smaller than one", [](Image& i) { i.header.e_shnum = 0, i.header.e_shentsize = 0; }, truncated},
         {"no section headers", [](Image& i) { i.header.e_shnum = 0; }, "(read)"},
+        {"no section headers, at the end of the file", [](Image& i) { i.header.e_shnum = 0, i.header.e_shoff = i.Bytes().size(); },
+         "(read)"},
+        {"no section headers, one byte past it", [](Image& i) { i.header.e_shnum = 0, i.header.e_shoff = i.Bytes().size() + 1; },
+         truncated},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +157,13 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
     EXPECT_EQ(Refusal(Image(kLibrary).Bytes().substr(0, sizeof(Elf64_Ehdr) - 1)), truncated);
     EXPECT_EQ(Refusal(""), truncated);
     EXPECT_THROW(inspect::ExportedFunctions("/nonexistent/libKestrel51.so"), std::runtime_error);
+    // Nor is a file whose end cannot be found (the text of this process's mappings).
+    try {
+        inspect::ExportedFunctions("/proc/self/maps");
+        ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read /proc/self/maps");
+    }
 }
 
 // A string table whose last name has no end is read to the table's end, and no further.

@@ -11,9 +11,10 @@
 namespace inspect {
 
 namespace {
-// Reads `size` bytes at `offset` of the object; a short read means a truncated object.
-std::vector<char> ReadAt(std::ifstream& in, uint64_t offset, uint64_t size, const std::string& path) {
-    if (size > (uint64_t{1} << 32)) throw std::runtime_error(path + " is truncated or not an ELF object");
+// Reads `size` bytes at `offset` of the object, `length` bytes long. A part that reaches past the end
+// means a truncated object, refused before any room is made for it: a header may claim gigabytes.
+std::vector<char> ReadAt(std::ifstream& in, uint64_t length, uint64_t offset, uint64_t size, const std::string& path) {
+    if (offset > length || size > length - offset) throw std::runtime_error(path + " is truncated or not an ELF object");
     std::vector<char> bytes(static_cast<size_t>(size));
     in.clear();
     in.seekg(static_cast<std::streamoff>(offset));
@@ -33,19 +34,22 @@ const T& At(const std::vector<char>& image, size_t offset, const std::string& pa
 std::vector<std::string> ExportedFunctions(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    const std::vector<char> header = ReadAt(in, 0, sizeof(Elf64_Ehdr), path);
+    const std::streamoff end = in.seekg(0, std::ios::end).tellg();
+    if (end < 0) throw std::runtime_error("cannot read " + path);
+    const auto length = static_cast<uint64_t>(end);
+    const std::vector<char> header = ReadAt(in, length, 0, sizeof(Elf64_Ehdr), path);
     const auto& eh = At<Elf64_Ehdr>(header, 0, path);
     if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64)
         throw std::runtime_error(path + " is not a 64-bit ELF object");
     if (eh.e_shentsize < sizeof(Elf64_Shdr)) throw std::runtime_error(path + " is truncated or not an ELF object");
-    const std::vector<char> sections = ReadAt(in, eh.e_shoff, static_cast<uint64_t>(eh.e_shnum) * eh.e_shentsize, path);
+    const std::vector<char> sections = ReadAt(in, length, eh.e_shoff, static_cast<uint64_t>(eh.e_shnum) * eh.e_shentsize, path);
     std::vector<std::string> names;
     for (unsigned i = 0; i < eh.e_shnum; ++i) {
         const auto& sh = At<Elf64_Shdr>(sections, static_cast<size_t>(i) * eh.e_shentsize, path);
         if (sh.sh_type != SHT_DYNSYM || sh.sh_entsize == 0) continue;
         const auto& strings = At<Elf64_Shdr>(sections, static_cast<size_t>(sh.sh_link) * eh.e_shentsize, path);
-        const std::vector<char> symbols = ReadAt(in, sh.sh_offset, sh.sh_size, path);
-        const std::vector<char> text = ReadAt(in, strings.sh_offset, strings.sh_size, path);
+        const std::vector<char> symbols = ReadAt(in, length, sh.sh_offset, sh.sh_size, path);
+        const std::vector<char> text = ReadAt(in, length, strings.sh_offset, strings.sh_size, path);
         for (size_t k = 0; k < sh.sh_size / sh.sh_entsize; ++k) {
             const auto& sym = At<Elf64_Sym>(symbols, k * sh.sh_entsize, path);
             if (sym.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(sym.st_info) != STT_FUNC) continue;
