@@ -686,6 +686,25 @@ TEST(InspectorBadInput, ALibraryWhoseSymbolsReachPastItsEndIsRefusedWithoutTheRo
     EXPECT_EQ(r.err, "kestrel-inspect: " + far + " is truncated or not an ELF object\n");
 }
 
+// Where /proc shows nothing (a mount namespace of the test's own, an empty file system over it), the
+// inspector cannot tell where it lives, nor so where the library beside it lies: it says so in one
+// line and asks for the library by name. Left out where no such namespace can be made.
+TEST(InspectorBadInput, AnInspectorThatCannotTellWhereItLivesAsksForTheLibrary) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reads /proc as the program starts";
+#endif
+    if (std::system("unshare -m --propagation private true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespace can be made";
+    const std::string errFile = kt::OwnFile("inspect_no_proc.err");
+    const std::string command = "unshare -m --propagation private sh -c 'mount -t tmpfs none /proc && exec " +
+                                std::string(KESTREL_INSPECT_PATH) + " INLETMIXER' >/dev/null 2>" + errFile;
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    std::ifstream err(errFile, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()),
+              "kestrel-inspect: cannot find where the inspector lives; name the library with --library\n");
+}
+
 // The same check where the writing of the report is given a stream that fails as a string stream
 // does when its room cannot grow.
 TEST(InspectorBadInput, AReportWhoseStreamFailsIsAnErrorAndNoText) {

@@ -279,6 +279,8 @@ TEST(Inspector, AnExternalTheModelCannotDoWithoutGetsAStandIn) {
     // A stage alone does without the column's reverse-flow flag, unless it is asked for.
     EXPECT_EQ(Inspect("STAGEZUK").out.find("  REVERSEFLOW = "), std::string::npos);
     EXPECT_NE(Inspect("STAGEZUK --external REVERSEFLOW --set REVERSEFLOW=true").out.find("  REVERSEFLOW = true "), std::string::npos);
+    // A value for it, in any case, asks for it as well.
+    EXPECT_NE(Inspect("STAGEZUK --set reverseflow=true").out.find("  REVERSEFLOW = true "), std::string::npos);
 }
 
 TEST(Inspector, ADistributionBuildsOverAStandInOfItsDomain) {
