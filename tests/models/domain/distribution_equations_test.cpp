@@ -473,6 +473,23 @@ TEST_P(DistributionRefused, ADomainTheStencilsCannotWorkOnIsOneErrorLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionRefused, ::testing::ValuesIn(kRefused),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) { return Label(info.param.label); });
 
+// A distribution that takes no derivative and no integral reads no section of its domain: a domain
+// the stencils could not work on is no fault of it, and it has no equation.
+TEST(DistributionRefusedDomain, WithoutDerivativesOrIntegralsNoDomainIsRefused) {
+    for (const RefusedCase& c : kRefused) {
+        kt::Built b("DISTRIBUTION1DREV", {"A"});
+        Values values = c.values;
+        values.emplace_back("HIGHESTORDERXDERIVATIVE", "0");
+        try {
+            b.Run(values);
+        } catch (const EQL_HostError& e) {
+            ADD_FAILURE() << c.label << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_DISTRIBUTION1DREV>(b), Names{}) << c.label;
+    }
+}
+
 // A domain bound by hand that has never run its assignments has no section to read (and takes no
 // derivative, so the variable asks for its first derivatives itself).
 TEST(DistributionRefusedDomain, ADomainWhoseAssignmentsHaveNotRunIsOneErrorLine) {

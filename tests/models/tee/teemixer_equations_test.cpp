@@ -90,6 +90,37 @@ TEST(TeeMixerEquations, TheFeedsPolymerAttributesInOrder) {
     EXPECT_NEAR(zeroth->ResidualOf("EQL_Eqn194"), 2.5, 1e-15);
 }
 
+// A feed with polymer whose attribute set or scales' set, given by hand, leaves out a moment the
+// scaled moments read has no equation for it: the zeroth moment and the segment flows, or with
+// sites their per-site counterparts.
+TEST(TeeMixerEquations, AFeedWithPolymerNeedsTheScaledMoments) {
+    const struct {
+        const char* sites;
+        Settings given;
+        const char *attribute, *set;
+    } cases[] = {
+        {"0\"", {{"ATTS", "{SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", {{"POLSCALESET", "{SFLOW, SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", {{"SEGATTS", "{}"}}, "SFLOW", "SEGATTS"},
+        {"0\"", {{"POLSCALESET", "{ZMOM, SMOM}"}}, "SFLOW", "SEGATTS"},
+        {"2\"", {{"SITEATTS", "{}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", {{"POLSCALESET", "{SSFLOW}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", {{"SITESEGATTS", "{}"}}, "SSFLOW", "SITESEGATTS"},
+        {"2\"", {{"POLSCALESET", "{SZMOM}"}}, "SSFLOW", "SITESEGATTS"},
+    };
+    for (const auto& c : cases) {
+        const std::string named =
+            std::string("the attribute \"") + c.attribute + "\" is not among the selected " + c.set + " and scaled attributes";
+        try {
+            Mixer(kt::With({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, c.given), {"A", "B"},
+                  PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", c.sites, "B\"", "CPSFLOW\""));
+            ADD_FAILURE() << "built without " << c.attribute << " in " << c.set;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    }
+}
+
 // One point of the defaults ("Vapor-Liquid", forward, flow driven), every value distinct, and the
 // residual of equations of the property ties and the mixture properties computed by hand: the
 // product's property model takes the mixer's pressure, the leg feed's its port's.
