@@ -117,7 +117,25 @@ TEST(DecanterEquations, EachConfigurationEmitsItsEquationsInOrderAndGroup) {
 }
 
 TEST(DecanterEquations, ACombinedDrawWithoutTheFirstReturnStreamIsRefused) {
-    EXPECT_THROW(Decanter({{"MAXRET", "0"}}, {{"LIQDRAW", {"S1"}}}), EQL_HostError);
+    // No return stream at all, or return streams that leave out the first.
+    const struct {
+        Values values;
+        const char* maxret;
+    } cases[] = {{{{"MAXRET", "0"}}, "0"}, {{{"SMAXRET", "{2}"}}, "2"}, {{{"MAXRET", "3"}, {"SMAXRET", "{2, 3}"}}, "3"}};
+    for (const auto& c : cases) {
+        try {
+            Decanter(c.values, {{"LIQDRAW", {"S1"}}});
+            ADD_FAILURE() << "built with MAXRET " << c.maxret;
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find("LIQDRAW is connected and carries the first return stream of both liquids, but "
+                                                 "SMAXRET holds no 1 (MAXRET " +
+                                                 std::string(c.maxret) + ")"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // Unconnected, the draw reads no return stream.
+    EXPECT_EQ(Decanter({{"SMAXRET", "{2}"}})->As<EQL_DECANTERQEV>().m_localEqnCount, 53 + 18 - 2 * (6 + 2));
 }
 
 // Two return streams, two feeds; not consistent, so that each residual is worked out from these.

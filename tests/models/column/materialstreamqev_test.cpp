@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "models/column/materialstreamqev.h"
 #include "support/built_model.h"
+#include "support/component_lists.h"
 
 namespace materialstreamqev_test {
 
@@ -138,6 +140,19 @@ TEST(ColumnStream, ResidualsOfTheFlowSpecificationsAndTheInletsShortfall) {
         auto b = Stream({"IN_F", "OUT_P"}, v);
         EXPECT_NEAR(b->ResidualOf(c.equation), c.residual, 1e-12) << c.label << ", " << c.equation;
     }
+}
+
+// The inlet's molar weight, a helper a host may call by name, weighs the components the stream and
+// its inlet both list: the inlet lists C and A of the stream's A, B and C, and E, which the stream
+// lacks.
+TEST(ColumnStream, TheInletsMolarWeightSumsOverWhatBothLists) {
+    auto b = Stream({"IN_F", "OUT_P"},
+                    {{"MWC(A)", "18"}, {"MWC(B)", "27"}, {"MWC(C)", "40"}, {"IN_F.Z(A)", "0.3"}, {"IN_F.Z(B)", "0.6"}, {"IN_F.Z(C)", "0.1"}},
+                    {"A", "B", "C"});
+    auto& m = b->As<EQL_MATERIALSTREAMQEV>();
+    EXPECT_NEAR(m.Sigma240006248(), 18 * 0.3 + 27 * 0.6 + 40 * 0.1, 1e-12);
+    kt::ListOwnComponents(*b, "IN_F", {"C", "E", "A"});
+    EXPECT_NEAR(m.Sigma240006248(), 40 * 0.1 + 18 * 0.3, 1e-12);
 }
 
 }  // namespace materialstreamqev_test

@@ -473,6 +473,43 @@ TEST_P(DistributionRefused, ADomainTheStencilsCannotWorkOnIsOneErrorLine) {
 INSTANTIATE_TEST_SUITE_P(Cases, DistributionRefused, ::testing::ValuesIn(kRefused),
                          [](const ::testing::TestParamInfo<RefusedCase>& info) { return Label(info.param.label); });
 
+// The domain's inner points edited after it laid out its sections, below what the method places: the
+// equations built again name them, not the sections that no longer fit.
+TEST(DistributionRefusedDomain, InnerPointsEditedBelowTheMethodsAreOneErrorLine) {
+    const struct {
+        const char *method, *points, *message;
+    } cases[] = {{"OCFE3", "1", "'XDOMAIN': NUMPOLYPOINTS is 1, not the 2 inner points of a OCFE3 element"},
+                 {"CFD4", "2", "'XDOMAIN': NUMPOLYPOINTS is 2, not the 3 inner points of a CFD4 element"}};
+    for (const auto& c : cases) {
+        kt::Built b("DISTRIBUTION1DREV", {"A"});
+        b.Run({{"XDOMAIN.DISCRETIZATIONMETHOD", c.method}});
+        b.Set("XDOMAIN.NUMPOLYPOINTS", c.points);
+        try {
+            b.fs.BuildEquations();
+            ADD_FAILURE() << c.method << ": no error";
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A distribution that takes no derivative and no integral reads no section of its domain: a domain
+// the stencils could not work on is no fault of it, and it has no equation.
+TEST(DistributionRefusedDomain, WithoutDerivativesOrIntegralsNoDomainIsRefused) {
+    for (const RefusedCase& c : kRefused) {
+        kt::Built b("DISTRIBUTION1DREV", {"A"});
+        Values values = c.values;
+        values.emplace_back("HIGHESTORDERXDERIVATIVE", "0");
+        try {
+            b.Run(values);
+        } catch (const EQL_HostError& e) {
+            ADD_FAILURE() << c.label << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(kt::EquationsAndGroups<EQL_DISTRIBUTION1DREV>(b), Names{}) << c.label;
+    }
+}
+
 // A domain bound by hand that has never run its assignments has no section to read (and takes no
 // derivative, so the variable asks for its first derivatives itself).
 TEST(DistributionRefusedDomain, ADomainWhoseAssignmentsHaveNotRunIsOneErrorLine) {

@@ -75,6 +75,10 @@ TEST(ExchangerVolumeOutflow, TheSolidsGroupAsTheSubstreamsSay) {
     auto sized = Volume({{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "{1}"}, {"CISOLIDS", "CI1"}, {"PSDCI", "1"}, {"NINTERVALSCI", "10"}});
     EXPECT_EQ(Named(*sized, "EQL_Eqn263"), 10u);
     EXPECT_EQ(Named(*sized, "EQL_Eqn276"), 10u);
+    // Without size intervals nothing is weighed by "MW_CI"(1): substream 2 alone builds.
+    auto unsized = Volume({{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "{2}"}, {"CISOLIDS", "CI1"}, {"PSDCI", "1"}, {"NINTERVALSCI", "0"}});
+    EXPECT_EQ(Named(*unsized, "EQL_Eqn263"), 0u);
+    EXPECT_EQ(Named(*unsized, "EQL_Eqn276"), 0u);
 }
 
 // Residuals at hand-computed points. The volume controller with V_GAIN 2, V 3 and VOL 2 corrects by
@@ -275,6 +279,10 @@ TEST(ExchangerVolumeOutflow, AMissingElementIsRefusedByBothPasses) {
          {},
          {{"CISOLID", "{2}"}},
          {"CISOLID", "\"MW_CI\"(1)"}},
+        {{{"SOLIDSPRESENT", "Yes"}, {"CISOLID", "{1}"}, {"CISOLIDS", "CI1"}, {"PSDCI", "1"}, {"NINTERVALSCI", "1"}},
+         {},
+         {{"CISOLID", "{2, 3}"}},
+         {"CISOLID", "{2, 3}", "\"MW_CI\"(1)"}},
         {{{"VALIDPHASES", "Vapor-Liquid"}},
          {{"TRUE-COMP", "Yes\""}, {"CHEMISTRY", "GLCHEM\""}},
          {{"POLYMERPROP", "true"}},

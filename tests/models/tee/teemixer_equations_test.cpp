@@ -11,6 +11,7 @@
 
 #include "models/tee/teemixer.h"
 #include "support/built_model.h"
+#include "support/component_lists.h"
 #include "support/links.h"
 #include "support/tee_points.h"
 #include "support/tool_run.h"
@@ -23,11 +24,18 @@ using kt::Settings;
 const kt::Ports kPorts = {{"IN_F", {"S1"}}, {"IN_LEG", {"S2"}}, {"OUT_P", {"S3"}}};
 const Settings kReverse = {{"GLOBALRFLOW", "true"}, {"GLOBALPDRIVEN", "true"}};
 
-std::unique_ptr<kt::Built> Mixer(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
+// The mixer with its assignments run, before its equations are built.
+std::unique_ptr<kt::Built> Assigned(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
     auto b = std::make_unique<kt::Built>("TEEMIXER", components);
     for (const auto& [option, literal] : listOptions) b->fs.SetComponentListOption("Default", option, EQL_StrSetValue(literal.c_str()));
     for (const auto& [port, streams] : kPorts) b->Connect(port, streams);
-    b->Run(values);
+    b->Assign(values);
+    return b;
+}
+
+std::unique_ptr<kt::Built> Mixer(const Settings& values, const Names& components = {"A", "B"}, const Settings& listOptions = {}) {
+    auto b = Assigned(values, components, listOptions);
+    b->fs.BuildEquations();
     return b;
 }
 
@@ -88,6 +96,37 @@ TEST(TeeMixerEquations, TheFeedsPolymerAttributesInOrder) {
     EXPECT_EQ(kt::EquationsAndGroups<EQL_TEEMIXER>(*zeroth, 99, 99), oneMoment);
     zeroth->Set("SMOMC", "2.5");
     EXPECT_NEAR(zeroth->ResidualOf("EQL_Eqn194"), 2.5, 1e-15);
+}
+
+// A feed with polymer whose attribute set or scales' set, given by hand, leaves out a moment the
+// scaled moments read has no equation for it: the zeroth moment and the segment flows, or with
+// sites their per-site counterparts.
+TEST(TeeMixerEquations, AFeedWithPolymerNeedsTheScaledMoments) {
+    const struct {
+        const char* sites;
+        Settings given;
+        const char *attribute, *set;
+    } cases[] = {
+        {"0\"", {{"ATTS", "{SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", {{"POLSCALESET", "{SFLOW, SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", {{"SEGATTS", "{}"}}, "SFLOW", "SEGATTS"},
+        {"0\"", {{"POLSCALESET", "{ZMOM, SMOM}"}}, "SFLOW", "SEGATTS"},
+        {"2\"", {{"SITEATTS", "{}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", {{"POLSCALESET", "{SSFLOW}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", {{"SITESEGATTS", "{}"}}, "SSFLOW", "SITESEGATTS"},
+        {"2\"", {{"POLSCALESET", "{SZMOM}"}}, "SSFLOW", "SITESEGATTS"},
+    };
+    for (const auto& c : cases) {
+        const std::string named =
+            std::string("the attribute \"") + c.attribute + "\" is not among the selected " + c.set + " and scaled attributes";
+        try {
+            Mixer(kt::With({{"VALIDPHASES", "Liquid-Only"}, {"POLYMER_IN_FEED", "Yes"}}, c.given), {"A", "B"},
+                  PolymerList("ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"", c.sites, "B\"", "CPSFLOW\""));
+            ADD_FAILURE() << "built without " << c.attribute << " in " << c.set;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    }
 }
 
 // One point of the defaults ("Vapor-Liquid", forward, flow driven), every value distinct, and the
@@ -293,6 +332,54 @@ TEST(TeeMixerEquations, AMixtureOfAnElementAFeedLacksIsRefused) {
     auto b = Mixer({{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}},
                    {"A", "B"}, PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\""));
     EXPECT_NO_THROW(b->ResidualOf("EQL_Eqn206"));
+}
+
+// Each mixture of both feeds reads every feed at the mixer's own elements: a feed whose component
+// list or attribute set, given by hand after the assignments, lacks one is refused by the equations,
+// naming the mixture, the array, the element, the feed and its set.
+TEST(TeeMixerEquations, EachMixtureRefusesAFeedWithoutItsElement) {
+    const Settings both = {{"POLYMER_IN_FEED", "Yes"}, {"POLYMER_IN_LEG", "Yes"}, {"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}};
+    const Settings distributed = kt::With(both, {{"DISTRIBUTION", "On"}, {"NPTSMWD", "3"}, {"UPPER", "1000"}});
+    const Settings catalystOnly = {{"CATALYST_IN_FEED", "Yes"}, {"CATALYST_IN_LEG", "Yes"}};
+    const Settings withoutSites = PolymerList("ZMOM\"SFLOW\"", "0\"", "B\"", "CPSFLOW\"");
+    const Settings withSites = PolymerList("ZMOM\"SFLOW\"SZMOM\"SSFLOW\"", "2\"", "B\"", "CPSFLOW\"CVSFLOW\"");
+    // A polymer the mixer does not list: its balances read the feeds over the mixer's list only.
+    const Settings elsewhere = kt::With(withoutSites, {{"POLYMER", "P\""}});
+    const struct {
+        Settings options, selection;
+        kt::NameLists lists;  // the feeds' own component lists
+        Settings sets;        // the feeds' sets
+        const char *mixture, *array, *element, *feed, *set;
+    } cases[] = {
+        {both, elsewhere, {}, {}, "EQL_Eqn187", "Z", "P", "IN_F", ""},
+        {both, elsewhere, {{"IN_F", {"A", "B", "P"}}}, {}, "EQL_Eqn187", "Z", "P", "IN_LEG", ""},
+        {both, withoutSites, {}, {{"IN_F.ATTS", "{}"}}, "EQL_Eqn187", "POLSCALAR", "ZMOM", "IN_F", "ATTS"},
+        {both, withoutSites, {}, {{"IN_LEG.SEGMENTS", "{S1}"}}, "EQL_Eqn188", "POLSEG", "S2", "IN_LEG", "SEGMENTS"},
+        {both, withoutSites, {}, {{"IN_F.SEGATTS", "{}"}}, "EQL_Eqn188", "POLSEG", "SFLOW", "IN_F", "SEGATTS"},
+        {distributed, withoutSites, {}, {{"IN_LEG.RSET", "{1}"}}, "EQL_Eqn182", "W", "10", "IN_LEG", "RSET"},
+        {distributed, elsewhere, {{"IN_F", {"A", "B", "P"}}}, {}, "EQL_Eqn182", "Z", "P", "IN_LEG", ""},
+        {both, withSites, {}, {{"IN_F.SITES", "{1}"}}, "EQL_Eqn199", "POLSITE", "2", "IN_F", "SITES"},
+        {both, withSites, {}, {{"IN_LEG.SITEATTS", "{}"}}, "EQL_Eqn199", "POLSITE", "SZMOM", "IN_LEG", "SITEATTS"},
+        {both, withSites, {}, {{"IN_F.SEGMENTS", "{S1}"}}, "EQL_Eqn200", "POLSITESEG", "S2", "IN_F", "SEGMENTS"},
+        {both, withSites, {}, {{"IN_LEG.SITESEGATTS", "{}"}}, "EQL_Eqn200", "POLSITESEG", "SSFLOW", "IN_LEG", "SITESEGATTS"},
+        {catalystOnly, withSites, {}, {{"IN_LEG.SITES", "{1}"}}, "EQL_Eqn165", "CATSITE", "2", "IN_LEG", "SITES"},
+        {catalystOnly, withSites, {}, {{"IN_F.CATSITEATTS", "{}"}}, "EQL_Eqn165", "CATSITE", "CVSFLOW", "IN_F", "CATSITEATTS"},
+        {catalystOnly, withSites, {}, {{"IN_LEG.CATATTS", "{}"}}, "EQL_Eqn166", "CATSCALAR", "CPSFLOW", "IN_LEG", "CATATTS"},
+    };
+    for (const auto& c : cases) {
+        const std::string named = std::string("the mixture \"") + c.mixture + "\" of both feeds reads " + c.array + " at \"" + c.element +
+                                  "\" of the feed \"" + c.feed + "\", which does not hold \"" + c.element + "\" in its " + c.set;
+        SCOPED_TRACE(named);
+        auto b = Assigned(kt::With({{"VALIDPHASES", "Liquid-Only"}}, c.options), {"A", "B"}, c.selection);
+        for (const auto& [port, list] : c.lists) kt::ListOwnComponents(*b, port, list);
+        for (const auto& [path, value] : c.sets) b->Set(path, value);
+        try {
+            b->fs.BuildEquations();
+            ADD_FAILURE() << "built";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
+    }
 }
 
 const kt::tee::MixtureEquations kMainMixture = {.mwV = "MwVeq",

@@ -135,13 +135,36 @@ TEST(TeeSplitterEquations, TheBlocksCountAsTheirFormulasSay) {
               static_cast<size_t>(3 * (2 * 2 + 2 * 2 * 1 + 2 * 1 + 1) + 2 + 2 + (2 + 2)));
 }
 
-// A feed with polymer whose selection lacks the zeroth moment has no equation for it.
+// A feed with polymer whose selection lacks the zeroth moment has no equation for it; nor has one
+// whose attribute set or scales' set, given by hand, leaves out a moment the scaled moments read:
+// the zeroth moment and the segment flows, or with sites their per-site counterparts.
 TEST(TeeSplitterEquations, AFeedWithPolymerNeedsTheScaledMoments) {
-    try {
-        Splitter({{"POLYMER_IN_FEED", "Yes"}}, {"A", "B"}, PolymerList("0\"", "SMOM\"SFLOW\""));
-        ADD_FAILURE() << "built without ZMOM";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"ZMOM\""), std::string::npos) << e.what();
+    const char* every = "ZMOM\"SFLOW\"SMOM\"SZMOM\"SSFLOW\"SSMOM\"";
+    const struct {
+        const char* sites;
+        const char* attributes;  // selected
+        Settings given;
+        const char *attribute, *set;
+    } cases[] = {
+        {"0\"", "SMOM\"SFLOW\"", {}, "ZMOM", "ATTS"},
+        {"0\"", every, {{"ATTS", "{SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", every, {{"POLSCALESET", "{SFLOW, SMOM}"}}, "ZMOM", "ATTS"},
+        {"0\"", every, {{"SEGATTS", "{}"}}, "SFLOW", "SEGATTS"},
+        {"0\"", every, {{"POLSCALESET", "{ZMOM, SMOM}"}}, "SFLOW", "SEGATTS"},
+        {"2\"", every, {{"SITEATTS", "{}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", every, {{"POLSCALESET", "{SSFLOW}"}}, "SZMOM", "SITEATTS"},
+        {"2\"", every, {{"SITESEGATTS", "{}"}}, "SSFLOW", "SITESEGATTS"},
+        {"2\"", every, {{"POLSCALESET", "{SZMOM}"}}, "SSFLOW", "SITESEGATTS"},
+    };
+    for (const auto& c : cases) {
+        const std::string named =
+            std::string("the attribute \"") + c.attribute + "\" is not among the selected " + c.set + " and scaled attributes";
+        try {
+            Splitter(kt::With({{"POLYMER_IN_FEED", "Yes"}}, c.given), {"A", "B"}, PolymerList(c.sites, c.attributes));
+            ADD_FAILURE() << "built without " << c.attribute << " in " << c.set;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+        }
     }
 }
 
