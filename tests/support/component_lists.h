@@ -74,7 +74,7 @@ struct SharedLoops {
     std::vector<std::pair<std::string, std::string>> equations;
     // Each equation is one sum with a term per element, rather than one equation per element.
     bool terms = false;
-    // Why no row can tell some slips of this loop apart, when none can (lists that the model or the
+    // Why no row can tell this loop from one over a wrong list, when none can (lists that the model or the
     // host require to hold one another): the row is not asked to.
     const char* alike = nullptr;
 };
@@ -225,7 +225,7 @@ inline void CheckListsRow(const ListsRow& row) {
         const std::vector<std::string> expected = over(loop.lists);
         std::string shown;
         for (const auto& l : loop.lists) shown += (shown.empty() ? "" : " within ") + Called(l);
-        // The slips the row must catch.
+        // The wrong lists the row must tell apart: one list left out, or one put in place of another.
         for (size_t i = 0; loop.alike == nullptr && i < loop.lists.size(); ++i) {
             auto less = loop.lists;
             less.erase(less.begin() + static_cast<std::ptrdiff_t>(i));
