@@ -1,0 +1,82 @@
+// The pipes' laws at a flow running backwards and near their floors and switches: the second
+// distributed pipe's liquid holdup and end streams from absolute flows, and the lumped pipe's
+// solution-mode switch within 1e-05 of mode 1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "models/pipe/pipe_int2_fixture.h"
+#include "support/built_model.h"
+#include "support/residual_cases.h"
+
+namespace pipe_flows_and_floors_test {
+
+using kt::Names;
+using kt::Settings;
+using kt::With;
+
+constexpr double kEps = 1e-5;  // the flowsheet's EPS
+
+std::unique_ptr<kt::Built> PipeInt2(const Settings& values) { return kt::pipe_int2::Pipe(values); }
+
+// Separated phases, both flowing backwards: the liquid's share of the volume flow in magnitudes,
+// |FL| / RHOL / (|FL| / RHOL + |FV| / RHOV + EPS); the inlet end's reverse enthalpy, the phases'
+// enthalpy flows in magnitudes over |F + EPS|.
+TEST(PipeFlowsAndFloors, SecondDistributedPipeMixesBackwardPhasesByMagnitudes) {
+    kt::ExpectResiduals(
+        PipeInt2,
+        {
+            {"holdup, both phases backwards",
+             {{"LAMBDA(0)", "0.5"}, {"FL_(0)", "-2"}, {"RHOL_(0)", "10"}, {"FV_(0)", "-3"}, {"RHOV_(0)", "1"}},
+             "EQL_Eqn119",
+             0.5 - 0.2 / (0.2 + 3 + kEps)},
+            {"inlet end's enthalpy, both phases backwards",
+             With(kt::pipe_int2::kReverse,
+                  {{"IN_F_HREV", "0.7"}, {"FV_(0)", "-2"}, {"HV_(0)", "5"}, {"FL_(0)", "-1"}, {"HL_(0)", "-4"}, {"F_(0)", "-3"}}),
+             "EQL_Eqn15", 0.7 - (2 * 5 + 1 * -4) / std::fabs(-3 + kEps)},
+        },
+        1e-12);
+}
+
+// The lumped pipe with the plug-flow delay, a time unit of 60 s (an hour is 60 time units), a
+// residence time of 0.8 h.
+std::unique_ptr<kt::Built> LumpedPipe(const Settings& values) {
+    auto b = std::make_unique<kt::Built>("PIPE_CDP3", Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
+    b->Run(With({{"PFREFFECT", "Yes"},
+                 {"GLOBALTIMESCALER", "60"},
+                 {"VCUM", "20"},
+                 {"VCUM_OLD", "13"},
+                 {"$VCUM", "0.1"},
+                 {"FVOL", "3"},
+                 {"FVOL_ABS", "2.5"},
+                 {"FVOL0", "2.4"},
+                 {"TAU", "0.8"},
+                 {"V", "2"}},
+                values));
+    return b;
+}
+
+// Solution mode 1, within 1e-05 of it, relaxes VCUM: VCUM' + VCUM = 0.1 + 20; 5e-05 off it the
+// cumulative volume grows by FVOL_ABS per hour, VCUM' 3600 / 60 - FVOL_ABS = 6 - 2.5. The start
+// lasts EPS hours: at 5e-06 h (time 0.0003) the start flow is the flow, FVOL0 - FVOL_ABS; at 5e-05 h
+// (time 0.003) it is the flow of time zero, here the present one. A start flow of 5e-05, five times
+// EPS, counts the time before the start, V - (VCUM - VCUM_OLD + FVOL0 (TAU - 0)); one of 5e-06 is
+// none, TAU - V / EPS.
+TEST(PipeFlowsAndFloors, LumpedPipeSwitchesNearTheirConstants) {
+    kt::ExpectResiduals(LumpedPipe,
+                        {
+                            {"mode 5e-06 above 1", {{"SOLMODE", "1.000005"}}, "EQL_Eqn234", 0.1 + 20},
+                            {"mode 5e-06 below 1", {{"SOLMODE", "0.999995"}}, "EQL_Eqn234", 0.1 + 20},
+                            {"mode 5e-05 above 1", {{"SOLMODE", "1.00005"}}, "EQL_Eqn235", 0.1 * 60 - 2.5},
+                            {"mode 5e-05 below 1", {{"SOLMODE", "0.99995"}}, "EQL_Eqn235", 0.1 * 60 - 2.5},
+                            {"within the start", {}, "EQL_Eqn237", 2.4 - 2.5, 0, 0.0003},
+                            {"after the start", {}, "EQL_Eqn238", 2.4 - 2.5, 0, 0.003},
+                            {"start flow five times EPS", {{"FVOL0", "5e-05"}}, "EQL_Eqn240", 2 - (20 - 13 + 5e-05 * 0.8)},
+                            {"start flow half EPS", {{"FVOL0", "5e-06"}}, "EQL_Eqn241", 0.8 - 2 / kEps},
+                        },
+                        1e-12);
+}
+
+}  // namespace pipe_flows_and_floors_test
