@@ -40,6 +40,21 @@ TEST(PipeFlowsAndFloors, SecondDistributedPipeMixesBackwardPhasesByMagnitudes) {
         1e-12);
 }
 
+// Under reverse flow the inlet's pressure rises by 100 P_MAX for each unit the velocity fraction
+// stands above 0.99, and by nothing below it: P_(0) + (DPIN - IN_F_P) at half the speed of sound.
+// The slip is 1 + 10000 (ML_FAC1 - LFVOL), never below 0: 0.5 - 0 where the liquid's volume
+// fraction stands 0.05 above the routine's factor.
+TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitAndTheSlip) {
+    kt::ExpectResiduals(PipeInt2,
+                        {
+                            {"inlet well below the speed of sound",
+                             With(kt::pipe_int2::kReverse, {{"VELFRACIN", "0.5"}, {"P_(0)", "10"}, {"DPIN", "0.2"}, {"IN_F_P", "11"}}),
+                             "EQL_Eqn165", 10 + (0.2 - 11)},
+                            {"slip at its floor", {{"SLIP_(0)", "0.5"}, {"ML_FAC1_(0)", "0.2"}, {"LFVOL_(0)", "0.25"}}, "EQL_Eqn193", 0.5},
+                        },
+                        1e-12);
+}
+
 // The lumped pipe with the plug-flow delay, a time unit of 60 s (an hour is 60 time units), a
 // residence time of 0.8 h.
 std::unique_ptr<kt::Built> LumpedPipe(const Settings& values) {
