@@ -1,6 +1,7 @@
 // The pipes' laws at a flow running backwards and near their floors and switches: the second
-// distributed pipe's liquid holdup and end streams from absolute flows, and the lumped pipe's
-// solution-mode switch within 1e-05 of mode 1.
+// distributed pipe's liquid holdup and end streams from absolute flows, its sonic limit and slip at
+// their floors; the two-phase holdup's inclination factors at almost no liquid; the lumped pipe's
+// switches of the plug-flow delay near their constants.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,6 +54,35 @@ TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitAndTheSlip) {
                             {"slip at its floor", {{"SLIP_(0)", "0.5"}, {"ML_FAC1_(0)", "0.2"}, {"LFVOL_(0)", "0.25"}}, "EQL_Eqn193", 0.5},
                         },
                         1e-12);
+}
+
+std::unique_ptr<kt::Built> Holdup(const Settings& values) {
+    auto b = std::make_unique<kt::Built>("BBH", Names{"A", "B"}, std::vector<inspect::ExternalChoice>{}, kt::Built::StandIns::Every);
+    b->Run(With({{"LAMDA_BW", "0.001"}, {"NFR_BW", "0.01"}, {"NLV", "4"}, {"NFR", "3"}}, values));
+    return b;
+}
+
+// Beggs and Brill's inclination factors take the logarithm of the input liquid fraction offset by
+// 1e-10: downhill (THETA -0.1) with no liquid at all, ln 1e-10; uphill (THETA 0.2) the factor
+// multiplies l (l + EPS)^-0.4649, so it shows at l = 1e-10 itself, ln 2e-10.
+TEST(PipeFlowsAndFloors, BeggsBrillInclinationFactorsAtAlmostNoLiquid) {
+    const double down = std::sin(1.8 * -0.1) - std::pow(std::sin(1.8 * -0.1), 3) / 3;
+    const double up = std::sin(1.8 * 0.2) - std::pow(std::sin(1.8 * 0.2), 3) / 3;
+    const double l = 1e-10;
+    kt::ExpectResiduals(
+        Holdup,
+        {
+            {"downhill, no liquid",
+             {{"THETA", "-0.1"}, {"LAMDA", "0"}, {"PSI", "1.2"}},
+             "EQL_Eqn23",
+             1.2 - (1 + down * (std::log(4.7) + 0.1244 * std::log(4.0) - 0.3692 * std::log(1e-10) - 0.5056 * std::log(3.0)))},
+            {"uphill, almost no liquid",
+             {{"THETA", "0.2"}, {"LAMDA", "1e-10"}, {"HL2", "0"}},
+             "EQL_Eqn28",
+             -0.845 * (1 + up * (1 - l) * (std::log(2.96) - 0.4473 * std::log(4.0) + 0.305 * std::log(2e-10) + 0.0978 * std::log(3.0))) *
+                 l * std::pow(l + kEps, -0.4649) / std::pow(3.0, 0.0173)},
+        },
+        1e-12);
 }
 
 // The lumped pipe with the plug-flow delay, a time unit of 60 s (an hour is 60 time units), a
