@@ -1,7 +1,9 @@
 // The relief flow methods' laws at a flux running backwards and near their floors: the nozzle's
-// flux squared keeps the flux's sign.
+// flux squared keeps the flux's sign; the heat-capacity ratio's excess over 1 is held at 1e-05 where
+// it divides, and the logarithm of the two-phase critical ratio at 1e-10.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,39 @@ TEST(ReliefFlowsAndFloors, VapourNozzleFluxBackwards) {
                              -1000 * (1000 - kEps) * 0.75 / 2 * kUcf8 - 0.5 * 2 * 1},
                         },
                         1e-12);
+}
+
+// A gas whose heat capacities stand 5e-06 apart in ratio, below the floor 1e-05 of K - 1: K / 1e-05
+// stands where K / (K - 1) would. Schmidt-Westphal's vapour critical ratio (2 / (1 + K))^(K / 1e-05)
+// and flow function K / 1e-05 (ETA^(2 / K) - ETA^((1 + K) / K)); the homogeneous-frozen critical ratio
+// ETA_CRIT^((K - 1) / K) (1 / (2 PSI EA^2) + K / 1e-05) = (1 - E0) / (E0 + EPS) (1 - ETA_CRIT) + K / 1e-05.
+// Schmidt-Westphal's two-phase critical ratio of 0 reads ln 1e-10: 1 = OMIGA ETA_S ln 1e-10 + 1.5 OMIGA ETA_S.
+TEST(ReliefFlowsAndFloors, HeatCapacityRatioAndCriticalRatioAtTheirFloors) {
+    const double k = 1.000005, flooredRatio = k / 1e-05;
+    kt::ExpectResiduals(MethodOf("PSV_SW"),
+                        {
+                            {"vapour critical ratio",
+                             {{"K", "1.000005"}, {"ETA_CRIT_VAP", "0.5"}},
+                             "CriticalPresFactor_vap",
+                             0.5 - std::pow(2 / (1 + k), flooredRatio)},
+                            {"vapour flow function",
+                             {{"K", "1.000005"}, {"ETA", "0.5"}, {"PSI_SQ_VAP", "0.1"}},
+                             "FlowFunction_vap",
+                             0.1 - flooredRatio * (std::pow(0.5, 2 / k) - std::pow(0.5, (1 + k) / k))},
+                            {"two-phase critical ratio of 0",
+                             {{"OMIGA", "2"}, {"ETA_S", "1"}, {"ETA_CRIT_2P", "0"}},
+                             "CriticalPresFactor_2p",
+                             1 - (2 * std::log(1e-10) + 3)},
+                        },
+                        1e-10);
+    kt::ExpectResiduals(MethodOf("PSV_HFF"),
+                        {
+                            {"frozen critical ratio",
+                             {{"K", "1.000005"}, {"ETA_CRIT", "0.5"}, {"PSI", "1"}, {"EA", "0.5"}, {"E0", "0.5"}},
+                             "eta_crit_calc1",
+                             std::pow(0.5, (k - 1) / k) * (1 / 0.5 + flooredRatio) - (0.5 / (0.5 + kEps) * 0.5 + flooredRatio)},
+                        },
+                        1e-9);
 }
 
 }  // namespace relief_flows_and_floors_test
