@@ -73,4 +73,17 @@ TEST(ReliefFlowsAndFloors, HeatCapacityRatioAndCriticalRatioAtTheirFloors) {
                         1e-9);
 }
 
+// The specific-volume fit's second rise is at least EPS above the first: V_E3 - V_E1 = 0.2 under the
+// first rise 0.5 gives DV2 = 0.5 + EPS.
+TEST(ReliefFlowsAndFloors, SpecificVolumeFitsSecondRiseAboveTheFirst) {
+    kt::ExpectResiduals(MethodOf("PSV_SPECVOLC"),
+                        {
+                            {"second rise below the first",
+                             {{"V_E1", "1"}, {"V_E3", "1.2"}, {"DV1", "0.5"}, {"DV2", "0.6"}},
+                             "EQL_Eqn112",
+                             0.6 - (0.5 + kEps)},
+                        },
+                        1e-12);
+}
+
 }  // namespace relief_flows_and_floors_test
