@@ -60,20 +60,11 @@ TEST(ColumnFloors, TrayFloodingLogarithmOfNoLiquid) {
 
 std::unique_ptr<kt::Built> Stage(const Settings& values) { return kt::Make("STAGE", values, kt::Ports{{"FON", {"F1"}}}); }
 
-// A three-phase feed on the stage that holds almost no liquid: the first liquid's share 1 less
-// LF2 / (1e-10 + LF1 + LF2) with both liquids 1e-10, 0.25 + (-1 + 1 / 3). Below version 12 the
-// vapour's orifice law P_DIFFVP RHOVIN = FV_INP (FV_INP + EPS) C0 on an inner stage.
-TEST(ColumnFloors, StageFeedShareAndOlderOrificeLaw) {
+// Below version 12 the vapour's orifice law P_DIFFVP RHOVIN = FV_INP (FV_INP + EPS) C0 on an inner
+// stage.
+TEST(ColumnFloors, StageOlderOrificeLaw) {
     kt::ExpectResiduals(Stage,
                         {
-                            {"feed with almost no liquid",
-                             {{"ONS", "{F1}"},
-                              {"VALIDPHASES", "Vapor-Liquid-Liquid"},
-                              {"BETAON(F1)", "0.25"},
-                              {"PFLASH3ON(1,F1).LF1", "1e-10"},
-                              {"PFLASH3ON(1,F1).LF2", "1e-10"}},
-                             "EQL_Eqn573",
-                             0.25 + (-1.0 + 1.0 / 3)},
                             {"orifice law, older form",
                              {{"STAGENUMBER", "2"},
                               {"NSTAGE", "5"},
@@ -86,6 +77,51 @@ TEST(ColumnFloors, StageFeedShareAndOlderOrificeLaw) {
                              0.01 * 0.04 - 2 * (2 + kEps) * 1},
                         },
                         1e-12);
+}
+
+// The first liquid's share 1 + (-1 + LF2 / (1e-10 + LF1 + LF2)) with both liquids at 1e-10, where
+// the offset is a third of the divisor: 0.25 - 2 / 3 in each form, the stage's holdup and its
+// three-phase feed, the condenser stage's subcooled, equilibrium and mixed liquid and its free-water
+// feed.
+TEST(ColumnFloors, LiquidSharesAtAlmostNoLiquid) {
+    const double share = 0.25 + (-1.0 + 1e-10 / (1e-10 + 2e-10));
+    kt::ExpectResiduals(Stage,
+                        {
+                            {"three-phase feed on the stage",
+                             {{"ONS", "{F1}"},
+                              {"VALIDPHASES", "Vapor-Liquid-Liquid"},
+                              {"BETAON(F1)", "0.25"},
+                              {"PFLASH3ON(1,F1).LF1", "1e-10"},
+                              {"PFLASH3ON(1,F1).LF2", "1e-10"}},
+                             "EQL_Eqn573",
+                             share},
+                            {"stage holdup",
+                             {{"VALIDPHASES", "Vapor-Liquid-Liquid"}, {"BETA", "0.25"}, {"LF1", "1e-10"}, {"LF2", "1e-10"}},
+                             "EQL_Eqn122",
+                             share},
+                        },
+                        1e-12);
+    const Settings freeWater = {{"VALIDPHASES", "Vapor-Liquid-FreeWater"}};
+    kt::ExpectResiduals(
+        [](const Settings& values) {
+            return kt::Make("CONDENSERZUK", values, kt::Ports{{"FON", {"F1", "F2"}}});
+        },
+        {
+            {"subcooled liquid", With(freeWater, {{"SUBCOOLED", "Yes"}, {"BETA_SUB", "0.25"}, {"LF1_SUB", "1e-10"}, {"LF2_SUB", "1e-10"}}),
+             "EQL_Eqn76", share},
+            {"equilibrium liquid",
+             With(freeWater, {{"THERMALEFFTYPE", "Vapor"}, {"BETA", "0.25"}, {"LF1_EQ", "1e-10"}, {"LF2_EQ", "1e-10"}}), "EQL_Eqn82",
+             share},
+            {"mixed liquid", With(freeWater, {{"BETA", "0.25"}, {"LF1", "1e-10"}, {"LF2", "1e-10"}}), "EQL_Eqn81", share},
+            {"free-water feed",
+             With(freeWater, {{"ONS", "{F1}"},
+                              {"ONSVAP", "{F2}"},
+                              {"BETAON(F1)", "0.25"},
+                              {"PFLASH2WON(1,F1).LF1", "1e-10"},
+                              {"PFLASH2WON(1,F1).LF2", "1e-10"}}),
+             "EQL_Eqn151", share},
+        },
+        1e-12);
 }
 
 }  // namespace column_floors_test
