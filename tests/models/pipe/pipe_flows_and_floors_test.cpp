@@ -44,14 +44,28 @@ TEST(PipeFlowsAndFloors, SecondDistributedPipeMixesBackwardPhasesByMagnitudes) {
 // Under reverse flow the inlet's pressure rises by 100 P_MAX for each unit the velocity fraction
 // stands above 0.99, and by nothing below it: P_(0) + (DPIN - IN_F_P) at half the speed of sound.
 // The slip is 1 + 10000 (ML_FAC1 - LFVOL), never below 0: 0.5 - 0 where the liquid's volume
-// fraction stands 0.05 above the routine's factor.
-TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitAndTheSlip) {
+// fraction stands 0.05 above the routine's factor. With no flow at the inlet end its momentum flow
+// changes by EPS (MW_(0) VEL_(0) - MW_(1) VEL_(1)) over the area times UCF3 1e5 and UCF1 3600, the
+// whole balance per 1000.
+TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitTheSlipAndTheInletMomentum) {
     kt::ExpectResiduals(PipeInt2,
                         {
                             {"inlet well below the speed of sound",
                              With(kt::pipe_int2::kReverse, {{"VELFRACIN", "0.5"}, {"P_(0)", "10"}, {"DPIN", "0.2"}, {"IN_F_P", "11"}}),
                              "EQL_Eqn165", 10 + (0.2 - 11)},
                             {"slip at its floor", {{"SLIP_(0)", "0.5"}, {"ML_FAC1_(0)", "0.2"}, {"LFVOL_(0)", "0.25"}}, "EQL_Eqn193", 0.5},
+                            {"inlet end's momentum with no flow",
+                             {{"F_(0)", "0"},
+                              {"MW_(0)", "20"},
+                              {"VEL_(0)", "2"},
+                              {"MW_(1)", "20"},
+                              {"VEL_(1)", "3000"},
+                              {"AREA_(0)", "1e-04"},
+                              {"P_DROP_(0)", "0.5"},
+                              {"DP_ELV_(0)", "0.1"},
+                              {"DP_FR_(0)", "0.2"}},
+                             "EQL_Eqn26",
+                             -(0.001 * (kEps * (40 - 60000) / (1e-04 * 1e5 * 3600) + 0.5 - 0.1 - 0.2))},
                         },
                         1e-12);
 }
