@@ -44,10 +44,10 @@ TEST(PipeFlowsAndFloors, SecondDistributedPipeMixesBackwardPhasesByMagnitudes) {
 // Under reverse flow the inlet's pressure rises by 100 P_MAX for each unit the velocity fraction
 // stands above 0.99, and by nothing below it: P_(0) + (DPIN - IN_F_P) at half the speed of sound.
 // The slip is 1 + 10000 (ML_FAC1 - LFVOL), never below 0: 0.5 - 0 where the liquid's volume
-// fraction stands 0.05 above the routine's factor. With no flow at the inlet end its momentum flow
-// changes by EPS (MW_(0) VEL_(0) - MW_(1) VEL_(1)) over the area times UCF3 1e5 and UCF1 3600, the
-// whole balance per 1000.
-TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitTheSlipAndTheInletMomentum) {
+// fraction stands 0.05 above the routine's factor. With no flow the momentum flows are EPS's: at the
+// inlet end EPS (MW_(0) VEL_(0) - MW_(1) VEL_(1)) over the area times UCF3 1e5 and UCF1 3600 (the
+// end's balance per 1000), across point 1 each phase's EPS MW VEL per UCF1, in less out.
+TEST(PipeFlowsAndFloors, SecondDistributedPipeNearItsFloors) {
     kt::ExpectResiduals(PipeInt2,
                         {
                             {"inlet well below the speed of sound",
@@ -66,6 +66,34 @@ TEST(PipeFlowsAndFloors, SecondDistributedPipeFloorsOfTheSonicLimitTheSlipAndThe
                               {"DP_FR_(0)", "0.2"}},
                              "EQL_Eqn26",
                              -(0.001 * (kEps * (40 - 60000) / (1e-04 * 1e5 * 3600) + 0.5 - 0.1 - 0.2))},
+                            {"inlet's acceleration with no flow",
+                             {{"DP_ACC_(0)", "0.1"},
+                              {"F_(0)", "0"},
+                              {"MW_(0)", "20"},
+                              {"VEL_(0)", "2"},
+                              {"MW_(1)", "20"},
+                              {"VEL_(1)", "3000"},
+                              {"AREA_(0)", "1e-04"}},
+                             "EQL_Eqn142",
+                             0.1 + kEps * (40 - 60000) / (1e-04 * 1e5 * 3600)},
+                            {"point 1's momentum with no flow",
+                             {{"FL_(0)", "0"},
+                              {"FL_(1)", "0"},
+                              {"FV_(0)", "0"},
+                              {"FV_(1)", "0"},
+                              {"MWL_(0)", "20"},
+                              {"VELL_(0)", "1000"},
+                              {"MWL_(1)", "30"},
+                              {"VELL_(1)", "3000"},
+                              {"MWV_(0)", "40"},
+                              {"VELV_(0)", "5000"},
+                              {"MWV_(1)", "10"},
+                              {"VELV_(1)", "7000"},
+                              {"P_DROP_(1)", "0"},
+                              {"DP_FR_(1)", "0"},
+                              {"ANGLE", "0"}},
+                             "Mom_bal_sep_ss",
+                             -(0.001 * (kEps * (2e4 - 9e4) / 3600 + kEps * (2e5 - 7e4) / 3600))},
                         },
                         1e-12);
 }
