@@ -362,6 +362,16 @@ TEST(Misuse, AnObjectOfNoTypeOrOfAFactoryThatMakesNothingIsRefused) {
     EXPECT_EQ(RefusalOf([&] { fs.Create("NOSUCHTYPE", "M1"); }), "unknown type NOSUCHTYPE");
     EXPECT_EQ(RefusalOf([&] { fs.Adopt(nullptr, "M1"); }), "no object to add as M1");
     EXPECT_TRUE(fs.Objects().empty());
+    // A second object of a name taken: the flowsheet's refusal, the object made for it released.
+    fs.RegisterFactory("PLAIN", [] {
+        auto* made = new EQL_GENERICMODEL(true);
+        made->AddRef();
+        return made;
+    });
+    EQL_Type& first = fs.Create("PLAIN", "M1");
+    EXPECT_EQ(RefusalOf([&] { fs.Create("PLAIN", "m1"); }), "the flowsheet already has an object named m1");
+    ASSERT_EQ(fs.Objects().size(), 1u);
+    EXPECT_EQ(fs.Objects()[0].second, &first);
 }
 
 }  // namespace refusals_test
