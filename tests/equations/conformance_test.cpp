@@ -68,6 +68,20 @@ TEST_F(Conformance, PassesThatDisagreeAreReported) {
              }, [&] { w.Equation("E1", t.Z); });
          },
          {"condition 'EQL_If1' (saved index 0): the THEN branch uses indices 0 to 1, the ELSE branch index 0"}},
+        {"counted in the THEN branch, never emitted",
+         [&](Walk& w) {
+             w.If("EQL_If1", t.X > 0, [&] {
+                 if (w.Counting()) w.Equation("T1", t.X);
+             }, [&] { w.Equation("E1", t.Z); });
+         },
+         {"counted equation 1 (group 0, AddNonZero [X]) was counted but not emitted (before the AddConditional closing the THEN branch of 'EQL_If1')"}},
+        {"counted in the ELSE branch, never emitted",
+         [&](Walk& w) {
+             w.If("EQL_If1", t.X > 0, [&] { w.Equation("T1", t.X); }, [&] {
+                 if (w.Counting()) w.Equation("E1", t.Z);
+             });
+         },
+         {"counted equation 2 (group 0, AddNonZero [Z]) was counted but not emitted (before the AddConditional closing the ELSE branch of 'EQL_If1')"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

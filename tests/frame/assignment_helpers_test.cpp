@@ -2,6 +2,7 @@
 // makes, empty below its first element, and the size of a conditional sub-model set.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "frame/model/assignment_helpers.h"
@@ -26,7 +27,15 @@ TEST(AssignmentHelpers, RangeRunsFromFirstToLastAndIsEmptyWhenLastIsBelowFirst) 
         {1, -4, {}},  // a count below 0, which the host refuses as a range
         {0, -1, {}},  // no point of a model that is not chosen
     };
-    for (const auto& c : cases) EXPECT_EQ(Elements(kestrel::Range(c.first, c.last)), c.elements) << c.first << ".." << c.last;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + ".." + std::to_string(c.last));
+        const ZQValue range = kestrel::Range(c.first, c.last);
+        EXPECT_EQ(Elements(range), c.elements);
+        // A loop over the range tells its size and whether it is empty before it runs.
+        const auto loop = kestrel::expr::Integers(range);
+        EXPECT_EQ(loop.Size(), static_cast<int>(c.elements.size()));
+        EXPECT_EQ(loop.Empty(), c.elements.empty());
+    }
 }
 
 TEST(AssignmentHelpers, AConditionalSetHoldsItsCountOnlyForTheKindItServes) {

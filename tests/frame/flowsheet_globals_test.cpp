@@ -70,7 +70,15 @@ TEST(FlowsheetGlobals, TheTableIsInRegistrationOrderAndFoundWithoutRegardToCase)
     EXPECT_EQ(kestrel::FindFlowsheetGlobal("ZZZ"), nullptr);  // past the last
     EXPECT_EQ(kestrel::FindFlowsheetGlobal(""), nullptr);
     EXPECT_EQ(kestrel::FindFlowsheetGlobal(nullptr), nullptr);
-    EXPECT_THROW(kestrel::FlowsheetGlobalOf("NOSUCHGLOBAL"), EQL_HostError);
+    // Asked for by a name it does not link, the table says which.
+    for (const char* name : {"NOSUCHGLOBAL", static_cast<const char*>(nullptr)}) {
+        try {
+            kestrel::FlowsheetGlobalOf(name);
+            ADD_FAILURE() << "found";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("the library links no flowsheet global named '") + (name ? name : "") + "'");
+        }
+    }
 }
 
 TEST(FlowsheetGlobals, RowsOfEachKind) {

@@ -172,6 +172,39 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     t = TermOf(eqx::Token::IntIter, 0);
     t.integer = -4;
     term(t);
+    // Terms that carry a field their kind does not use keep it too.
+    t = TermOf(eqx::Token::Var, 0);
+    t.var = &x;
+    t.op = 1;
+    term(t);
+    t.op = 0;
+    t.integer = 1;
+    term(t);
+    t = TermOf(eqx::Token::String, 0);
+    t.text = log.KeepText("Z");
+    t.op = 2;
+    term(t);
+    t = TermOf(eqx::Token::Op, 0);
+    t.op = 3;
+    t.integer = 1;
+    term(t);
+    t.integer = 0;
+    t.real = 0.5;
+    term(t);
+    t = TermOf(eqx::Token::Integer, 0);
+    t.integer = 2;
+    t.op = 1;
+    term(t);
+    t.op = 0;
+    t.real = 0.5;
+    term(t);
+    t = TermOf(eqx::Token::Real, 0);
+    t.real = 0.5;
+    t.op = 1;
+    term(t);
+    t.op = 0;
+    t.integer = 1;
+    term(t);
     // An equation that names more than its name, index and group is kept whole.
     eqx::EmitEvent procedure;
     procedure.kind = eqx::EmitEvent::Equation;
@@ -207,6 +240,8 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
         EXPECT_EQ(e.token.op, want.op) << next;
         EXPECT_EQ(e.token.integer, want.integer) << next;
         switch (want.kind) {
+            case eqx::Token::Op:
+            case eqx::Token::Integer:
             case eqx::Token::Real: EXPECT_EQ(e.token.real, want.real) << next; break;
             case eqx::Token::Var: EXPECT_EQ(e.token.var, want.var) << next; break;
             case eqx::Token::String: EXPECT_STREQ(e.token.text, "Z"); break;

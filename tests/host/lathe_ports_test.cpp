@@ -1,5 +1,6 @@
 // The base library's ports: their members (names, types, order), the is-connected flag that follows
-// the port's connected state, and the option types that refuse values outside their lists.
+// the port's connected state, the option types that refuse values outside their lists, and the
+// globals their solids arrays are sized over.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -285,6 +286,33 @@ TEST(LatheOptions, ValuesOutsideTheListAreRefused) {
         EXPECT_STREQ(option->String(), c.defaultValue);
         EXPECT_EQ(option->Assign(&good), EQL_Assign_Ok);
         EXPECT_STREQ(option->String(), c.other);
+    }
+}
+
+// A model that links the global its solids ports size their intervals over, as a global of kind T.
+template <class T>
+class IntervalsLink : public EQL_GENERICMODEL {
+public:
+    IntervalsLink() : EQL_GENERICMODEL(false) {
+        EQL_GENERICMODEL::Construct();
+        NINTERVALSNC.AddProperty(this, "NINTERVALSNC", nullptr, EQL_Direction_None, false);
+    }
+    LatheGlobal<T> NINTERVALSNC;
+};
+
+// The flowsheet holds one global of a name, made by its first link; a link of another kind to it
+// is the host's error, naming the link.
+TEST(LatheGlobals, ALinkToAGlobalOfAnotherKindIsAHostError) {
+    eqx::Flowsheet fs;
+    auto& real = static_cast<IntervalsLink<EQL_REALPARAMETER>&>(fs.Adopt(new IntervalsLink<EQL_REALPARAMETER>, "M1"));
+    auto& integer = static_cast<IntervalsLink<EQL_INTEGERPARAMETER>&>(fs.Adopt(new IntervalsLink<EQL_INTEGERPARAMETER>, "M2"));
+    EQL_REALPARAMETER* made = &*real.NINTERVALSNC;
+    EXPECT_EQ(made, fs.FindGlobal("NINTERVALSNC"));
+    try {
+        *integer.NINTERVALSNC;
+        ADD_FAILURE() << "linked";
+    } catch (const EQL_HostError& e) {
+        EXPECT_EQ(std::string(e.what()), "global 'NINTERVALSNC' of 'M2.NINTERVALSNC' is of another kind");
     }
 }
 

@@ -145,6 +145,9 @@ TEST(QuickLookups, ArrayElementsAreFoundByTheirKeysInAnyOrder) {
         for (int k : order) EXPECT_EQ(keyOf(k), "(" + std::to_string(k) + ")");
     EXPECT_THROW(a.Find(5), EQL_HostError);
     EXPECT_THROW(a.Find(-30), EQL_HostError);
+    // A key made without a value is the integer 0.
+    const EQL_ArrayKey zero;
+    EXPECT_EQ(a.TryFindKeys(&zero, 1), a.Find(0));
 
     // The same elements again: the array keeps every element.
     std::vector<EQL_Type*> before;

@@ -726,4 +726,48 @@ TEST(PropertyModels, ALiquidOnlyElectrolyteFlashHoldsNoVapour) {
     EXPECT_EQ(ResidualsOf(set, "EQL_Eqn3"), std::vector<double>{kStep});
 }
 
+// A holder whose flash binds its externals to what is not of their kind: a scalar where an array is
+// read, an array where a scalar is, or an array whose elements are ports, not variables.
+class MisboundHolder : public kt::PropsHolder {
+public:
+    explicit MisboundHolder(const char* renames) {
+        PORTS.AddProperty(this, "PORTS", nullptr, EQL_Direction_None, false);
+        PFLASH2.ExternalsMap(renames);
+    }
+    void SetDims() override {
+        PORTS.SetDim(*ComponentList());
+        kt::PropsHolder::SetDims();
+    }
+    LatheArrayS<EQL_HEATPORT> PORTS;
+};
+
+TEST(PropertyModels, AnExternalBoundToWhatIsNotOfItsKindIsAHostError) {
+    struct Case {
+        const char* renames;
+        const char* error;
+    } cases[] = {
+        {"X\0T\0", "external 'X' of 'S.PFLASH2.X' is bound to a property of another kind"},
+        {"T\0X\0", "external 'T' of 'S.PFLASH2.T' is bound to a property of another kind"},
+        {"X\0PORTS\0", "element A of 'S.PORTS' is no variable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        eqx::Flowsheet fs;
+        fs.SetComponents({"A", "B"});
+        const char* renames = c.renames;
+        fs.RegisterFactory("MISBOUND", [renames] {
+            auto* made = new MisboundHolder(renames);
+            made->AddRef();
+            return made;
+        });
+        fs.Create("MISBOUND", "S");
+        try {
+            fs.Build();
+            ADD_FAILURE() << "built";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), c.error);
+        }
+    }
+}
+
 }  // namespace property_models_test

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -324,6 +325,53 @@ TEST(Memory, AnArrayWhoseElementRunsOutOfMemorySaysSoNamingTheArrayAndTheElement
         EXPECT_NE(what.find("STAGE' could not create its element (3): out of memory"), std::string::npos) << what;
         EXPECT_EQ(what.find('\n'), std::string::npos) << what;
     }
+}
+
+// What a caller of the host's arrays and flowsheet gets wrong is refused with the host's error, and
+// nothing is made of it.
+std::string RefusalOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const EQL_HostError& e) {
+        return e.what();
+    }
+    return "(done)";
+}
+
+TEST(Misuse, AnArraySizedOrIndexedOtherwiseThanItsIndicesIsRefusedNamingIt) {
+    kt::ProbeModel owner;
+    EQL_INTEGERSET set(true);
+    set.AddProperty(&owner, "STAGES", nullptr, EQL_Direction_None, false);
+    EQL_BASE_II array;
+    array.AddProperty(&owner, "HOLDUP", nullptr, EQL_Direction_None, false);
+    EQL_Set* one[] = {&set};
+    EQL_Set* missing[] = {&set, nullptr};
+    const EQL_ArrayKey key[] = {EQL_ArrayKey::I(1), EQL_ArrayKey::S("A")};
+    const std::string path = array.Path();
+    EXPECT_EQ(RefusalOf([&] { array.SetDimSets(one, 1); }), "array '" + path + "' of 2 indices sized with 1 sets");
+    EXPECT_EQ(RefusalOf([&] { array.SetDimSets(missing, 2); }), "array '" + path + "' sized with a missing set");
+    EXPECT_FALSE(array.IsSized());
+    EXPECT_EQ(RefusalOf([&] { array.FindKeys(key, 1); }), "array '" + path + "' of 2 indices indexed with 1 keys");
+    EXPECT_EQ(RefusalOf([&] { array.FindKeys(key, 2); }), "array '" + path + "' indexed with (1,A) before it was sized");
+}
+
+TEST(Misuse, AnObjectOfNoTypeOrOfAFactoryThatMakesNothingIsRefused) {
+    eqx::Flowsheet fs;
+    fs.RegisterFactory("NOTHING", []() -> EQL_Type* { return nullptr; });
+    EXPECT_EQ(RefusalOf([&] { fs.Create("nothing", "M1"); }), "'M1': the factory of nothing returned nothing");
+    EXPECT_EQ(RefusalOf([&] { fs.Create("NOSUCHTYPE", "M1"); }), "unknown type NOSUCHTYPE");
+    EXPECT_EQ(RefusalOf([&] { fs.Adopt(nullptr, "M1"); }), "no object to add as M1");
+    EXPECT_TRUE(fs.Objects().empty());
+    // A second object of a name taken: the flowsheet's refusal, the object made for it released.
+    fs.RegisterFactory("PLAIN", [] {
+        auto* made = new EQL_GENERICMODEL(true);
+        made->AddRef();
+        return made;
+    });
+    EQL_Type& first = fs.Create("PLAIN", "M1");
+    EXPECT_EQ(RefusalOf([&] { fs.Create("PLAIN", "m1"); }), "the flowsheet already has an object named m1");
+    ASSERT_EQ(fs.Objects().size(), 1u);
+    EXPECT_EQ(fs.Objects()[0].second, &first);
 }
 
 }  // namespace refusals_test

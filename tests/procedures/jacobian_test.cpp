@@ -2,6 +2,7 @@
 // that return their own derivatives.
 
 #include <cmath>
+#include <limits>
 
 #include "procedures/procedure_fixture.h"
 
@@ -90,20 +91,27 @@ TEST_F(JacobianTest, StepsFollowTheValueAndTheBounds) {
 
 TEST_F(JacobianTest, HugeDifferencesAreBounded) {
     struct Case {
-        double jump, upper, entry;
+        double x, jump, upper, entry;
     };
     const double big = eqx::kDerivativeBound;
-    const Case cases[] = {{1e303, 1e35, -big}, {1e303, 0.5000005, big}, {1e300, 1e35, -1e306}};
+    // Just above 1e6 at its upper bound, x steps down by a little more than 1: the largest difference
+    // of two outputs over that step is still beyond the bound.
+    const double far = 1e6 * (1.0 + 2e-15);
+    const Case cases[] = {{0.5, 1e303, 1e35, -big},
+                          {0.5, 1e303, 0.5000005, big},
+                          {0.5, 1e300, 1e35, -1e306},
+                          {far, -std::numeric_limits<double>::max(), far, -big}};
     for (const Case& c : cases) {
         Routine() = Knobs{};
         MixCall call;
-        call.x->SetCurrentValue(0.5);
+        call.x->SetCurrentValue(c.x);
         Bounds(*call.x, -1e35, c.upper);
-        Routine().jumpBase = 0.5;
+        Routine().jumpBase = c.x;
         Routine().yJump = c.jump;
         TMix* b = call.Bind(new TMix(false, 0));
         const std::vector<double> jac = Jacobian(*b);
         EXPECT_NEAR(jac[1], c.entry, std::fabs(c.entry) * 1e-6) << c.jump;
+        EXPECT_LE(std::fabs(jac[1]), big) << c.jump;
     }
 }
 

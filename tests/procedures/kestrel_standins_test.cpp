@@ -273,6 +273,7 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
         {3, x, y, -5.0, -10.0, 1000.0, 0, 0.0},
         {3, x, y, 75.0, 5.0, 60.0, 0, 60.0},         // limited
         {3, x, y, 75.0, 5.0, 60.0, 1, 70.0},         // not limited
+        {1, {10.0}, {30.0}, 75.0, 0.0, 1000.0, 0, 30.0},  // a table of one point holds everywhere
         {2, x, y, 75.0, 0.0, 1000.0, 0, 40.0},       // the first two points only
         {4, x, y, 75.0, 0.0, 1000.0, 0, refused},    // more points than the tables hold
         {0, {}, {}, 75.0, 0.0, 1000.0, 0, refused},  // no table
@@ -380,6 +381,15 @@ TEST_F(KestrelStandIns, IntegrationsAlongTheExpansionAtTheirBranches) {
     ASSERT_EQ(odd.iFail, 0);
     EXPECT_NEAR(odd.outputs[0], IsentropicFlux(k, 10.0, 0.001, 8.0), 1e-6 * odd.outputs[0]);
     EXPECT_EQ(simp(10.0, 10.0, 8.0, 1.0, beta, 100000.0).iFail, 0);
+    // Below atmospheric pressure all the way, as a vacuum relief: both integrations as from 10 bar.
+    const DirectCall vacuum = simp(0.8, 0.8, 0.5, 1.0, beta, 40.0);
+    ASSERT_EQ(vacuum.iFail, 0);
+    EXPECT_NEAR(vacuum.outputs[0], IsentropicFlux(k, 0.8, 0.001, 0.5), 1e-6 * vacuum.outputs[0]);
+    EXPECT_EQ(vacuum.outputs[2], 0.0);
+    const DirectCall vacuumDiener = dien(0.8, 0.8, 0.5, 1.0, 0.0);
+    ASSERT_EQ(vacuumDiener.iFail, 0);
+    EXPECT_NEAR(vacuumDiener.outputs[0], IsentropicFlux(k, 0.8, 0.001, 0.5), 1e-6 * vacuumDiener.outputs[0]);
+    EXPECT_EQ(vacuumDiener.outputs[1], 0.5);
     struct Refusal {
         const char* what;
         DirectCall call;
@@ -393,6 +403,12 @@ TEST_F(KestrelStandIns, IntegrationsAlongTheExpansionAtTheirBranches) {
         {"no saturation pressure", dien(10.0, 0.0, 8.0, 0.5, 0.0)},
         {"an infinite fit of Diener's", dien(10.0, 10.0, 8.0, INFINITY, 0.0)},
         {"one point of Diener's", dien(10.0, 10.0, 8.0, 1.0, 0.0, 1.0)},
+        {"no inlet pressure of Diener's", dien(0.0, 10.0, 8.0, 1.0, 0.0)},
+        {"no end pressure of Diener's", dien(10.0, 10.0, 0.0, 1.0, 0.0)},
+        {"no volume of Diener's", CallDirect(diener, {10.0, 10.0, 8.0, 0.0, 1.0, beta, 1e-3, 0.9, 1.0, 0.0, 40.0}, 3, 0)},
+        // No volume is refused even where nothing would flow.
+        {"no volume against the pressure", CallDirect(simpson, {10.0, 10.0, 12.0, 0.0, 1.0, beta, 40.0}, 3, 0)},
+        {"no volume of Diener's against the pressure", CallDirect(diener, {10.0, 10.0, 12.0, 0.0, 1.0, beta, 1e-3, 0.9, 1.0, 0.0, 40.0}, 3, 0)},
     };
     for (const Refusal& r : refusals) EXPECT_NE(r.call.iFail, 0) << r.what;
 }

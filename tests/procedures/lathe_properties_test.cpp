@@ -393,6 +393,8 @@ std::vector<double> ResidualsThroughBinding(const std::vector<Arg>& args, const 
 TEST(LatheProperties, BindingsPassVectorsOverTheList) {
     const std::vector<double> weights = ResidualsThroughBinding<EQLProc_PMOLWEIGHTS>({}, {18.0, 27.0, 30.0});
     EXPECT_EQ(weights, (std::vector<double>{0.0, 0.0, 30.0 - 36.0}));
+    // Over an empty list the binding packs nothing and its call gives nothing.
+    EXPECT_TRUE(ResidualsThroughBinding<EQLProc_PMOLWEIGHTS>({}, {}).empty());
     const std::vector<double> sigma = ResidualsThroughBinding<EQLProc_PSURF_TENSY>({125.0, 2.0, kX, kY}, {0.0});
     ASSERT_EQ(sigma.size(), 1u);
     EXPECT_NEAR(sigma[0], -0.03 * 0.8, 1e-15);

@@ -55,6 +55,11 @@ TEST_F(ProcLibs, LatheRoutinesFollowTheirLaws) {
         ASSERT_EQ(r.iFail, 0) << c.entry;
         for (size_t o = 0; o < c.outputs.size(); ++o)
             EXPECT_NEAR(r.outputs[o], c.outputs[o], 1e-9 * (1 + std::fabs(c.outputs[o]))) << c.entry;
+        // Asked for values alone, a routine gives the same values and leaves the derivatives as they were.
+        const DirectCall values = CallDirect(Entry("Lathe", c.entry), c.inputs, static_cast<int>(c.outputs.size()), 0);
+        ASSERT_EQ(values.iFail, 0) << c.entry;
+        EXPECT_EQ(values.outputs, r.outputs) << c.entry;
+        EXPECT_EQ(values.derivatives, std::vector<double>(r.derivatives.size(), 0.0)) << c.entry;
     }
 }
 
@@ -90,6 +95,9 @@ TEST_F(ProcLibs, LatheDerivativesMatchCentralDifferences) {
         {"ZQ55IF_spvtvol", {4.0, 2.0, "Elliptical"}, {0}},
         {"ZQ55IF_spwav", {1.5, 4.0, 2.0, "Vertical", "Elliptical"}, {0}},
         {"ZQ55IF_spwav", {0.7, 4.0, 2.0, "Horizontal", "Elliptical"}, {0}},
+        // End differences a hundred times apart, the smaller at either end.
+        {"ZQ55IF_splmtd", {20.0, 120.0, 20.0, 21.0, "Countercurrent"}, {0}},
+        {"ZQ55IF_splmtd", {20.0, 120.0, 20.0, 21.0, "Cocurrent"}, {0}},
     };
     for (const LawCase& c : cases) {
         EQL_ProcedureEntry routine = Entry("Lathe", c.entry);

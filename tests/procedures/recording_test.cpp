@@ -57,6 +57,24 @@ TEST_F(Recording, SizingPassFixesLayoutOffsetsAndCounts) {
     EXPECT_EQ(b.RecordedElement(3), &call.s);
     EXPECT_EQ(b.RecordedElement(4), call.y.get());
     EXPECT_EQ(b.RecordedElement(6), call.z2.get());
+    // What the passes recorded of each argument, and an empty record for one the binding has not.
+    ASSERT_EQ(b.RecordedArguments(), 6);
+    const auto c = b.RecordedArgument(2);
+    EXPECT_TRUE(c.input);
+    EXPECT_FALSE(c.byReference);
+    EXPECT_EQ(c.typeCode, 2);
+    EXPECT_EQ(c.value.Integer(), 3);
+    const auto z = b.RecordedArgument(5);
+    EXPECT_FALSE(z.input);
+    EXPECT_TRUE(z.byReference);
+    EXPECT_EQ(z.elements, 2);
+    for (int k : {-1, 6}) {
+        const auto none = b.RecordedArgument(k);
+        EXPECT_TRUE(none.input) << k;
+        EXPECT_TRUE(none.byReference) << k;
+        EXPECT_EQ(none.elements, 0) << k;
+        EXPECT_EQ(none.typeCode, 0) << k;
+    }
 }
 
 TEST_F(Recording, RecordingPassKeepsTheSizesOfTheSizingPass) {
