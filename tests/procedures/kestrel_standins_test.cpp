@@ -86,6 +86,23 @@ TEST_F(KestrelStandIns, SectionPressureDropIsDarcyWeisbachOfTheNoSlipMixture) {
     EXPECT_NE(CallDirect(plain, noDiameter, 3, 0).iFail, 0);
     // No flow, no friction.
     EXPECT_EQ(CallDirect(plain, inputs(1e-4, 0.0, 0.5, 1.0, "Slack"), 3, 0).outputs[1], 0.0);
+    // Flowing back, the drop turns round.
+    const DirectCall back = CallDirect(plain, inputs(1e-4, -1.0, 1.0, 1.0, "Slack"), 3, 0);
+    ASSERT_EQ(back.iFail, 0);
+    EXPECT_EQ(back.outputs[1], -turbulent.outputs[1]);
+    // A liquid alone needs no vapour density, a vapour alone no liquid density: a vapour of density 10
+    // and viscosity 0.01 cP at Re 1e5 again.
+    std::vector<ScalarArg> liquidAlone = inputs(1e-4, 1.0, 1.0, 1.0, "Slack");
+    liquidAlone[9] = 0.0;
+    const DirectCall liquid = CallDirect(plain, liquidAlone, 3, 0);
+    ASSERT_EQ(liquid.iFail, 0);
+    EXPECT_EQ(liquid.outputs, turbulent.outputs);
+    std::vector<ScalarArg> vapourAlone = inputs(1e-4, 1.0, 0.0, 1.0, "Slack");
+    vapourAlone[8] = 0.0;
+    const DirectCall vapour = CallDirect(plain, vapourAlone, 3, 0);
+    ASSERT_EQ(vapour.iFail, 0);
+    EXPECT_EQ(vapour.outputs[0], 0.0);
+    EXPECT_NEAR(vapour.outputs[1], turbulent.outputs[1] * 10.0 / 1000.0, 1e-12);
 }
 
 // The pipe-flow routine of a point gives the section's holdup and the coefficient K of its frictional
