@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/component_lists.h"
+#include "support/stage_lists.h"
 
 namespace component_lists_stage_test {
 
@@ -18,31 +19,13 @@ using kt::ListsRow;
 using kt::SharedLoops;
 using kt::TiesOf;
 using Names = std::vector<std::string>;
+using namespace kt::stage_lists;  // NOLINT(google-build-using-namespace)
 
-// The stage of A, B, C and D.
-const Names kStage = {"A", "B", "C", "D"};
-// Its ports: the stage's balances read every port over the stage's whole list, so each holds all of
-// it, in an order of its own, and G, which the stage lacks; two lists that a loop intersects share
-// one more that no other list holds (the vapour inlet and outlet E, each feed and its flash F or
-// I, the vapour outlet and its property sub-model K).
-const Names kLiquidOut = {"D", "B", "G", "A", "C"};
-const Names kVapourOut = {"C", "E", "G", "B", "K", "D", "A"};
-const Names kVapourIn = {"B", "D", "E", "G", "H", "C", "A"};
-const Names kLiquidDraw = {"A", "G", "C", "B", "D"};
-const Names kVapourDraw = {"D", "C", "G", "B", "A"};
+// The stage's lists are the family's (support/stage_lists.h); the liquid 1 and 2 draws its own.
 const Names kLiquid1Draw = {"A", "G", "D", "C", "B"};
 const Names kLiquid2Draw = {"C", "D", "G", "A", "B"};
+// Within the three-phase components the family's relief would order them as the liquid 1 draw does.
 const Names kRelief = {"B", "A", "G", "C", "D"};
-const Names kFeedAbove = {"B", "G", "C", "F", "A", "D"};
-const Names kFeedOn = {"C", "B", "G", "A", "I", "D"};
-// Sub-models: each holds all of the stage's list and G too, the one it shares with its port, and
-// one more; the stage's own flash fewer than the stage (it binds the stage's compositions over its
-// own list).
-const Names kFeedAboveFlash = {"C", "F", "B", "G", "H", "D", "A"};
-const Names kFeedOnFlash = {"D", "I", "B", "H", "C", "G", "A"};
-const Names kVapourOutModel = {"B", "K", "D", "G", "J", "A", "C"};
-const Names kStageFlash = {"D", "C", "A"};
-const Names kOtherModel = {"B", "A", "J", "G", "D", "C"};
 // The components of the subcooled liquids' and of the three-phase calculation, less than the stage's;
 // the liquid 1 and 2 draws alone order A, B and D as A, D, B and D, A, B.
 const Names kSubcooled = {"C", "A", "D"};
@@ -50,10 +33,6 @@ const Names kThreePhase = {"D", "B", "A"};
 // The stage's own flash with two liquids reads the stage's liquids over its own list, which the
 // three-phase calculation's components must hold (here two of them).
 const Names kThreePhaseFlash = {"B", "D"};
-
-SharedLoops Link(const std::string& port, const char* equation, const std::string& within = "", const char* member = "Z") {
-    return {.lists = {port, within}, .equations = {{equation, port + "." + member}}};
-}
 
 const kt::NameLists kPorts = {{"LIQOUT", kLiquidOut}, {"VAPOUT", kVapourOut}, {"VAPIN", kVapourIn}};
 const kt::NameLists kConnections = {{"FON", {"F1"}},      {"LIQDRAW", {"D1"}}, {"VAPDRAW", {"V1"}}, {"LIQ1DRAW", {"L1"}},
@@ -147,9 +126,9 @@ TEST(ComponentLists, StageSubcoolingAndDecanterLoopsRunOverWhatTheirListsShare) 
         {"LIQDRAW(distl)", {"B", "G", "D", "C", "A"}}, {"LIQ1DRAW(L1)", kLiquid1Draw}, {"LIQ2DRAW(L2)", kLiquid2Draw}};
     const kt::NameLists threePhase = {{"COMP3PHASE", kThreePhase}};
     const ListsRow rows[] = {
-        Stage("subcooled reflux", {}, reflux, Joined(refluxList, {{"PLIQSUB(1)", kOtherModel}}), {},
+        Stage("subcooled reflux", {}, reflux, Joined(refluxList, {{"PLIQSUB(1)", kModel}}), {},
               {TiesOf("PLIQSUB(1)", {{"EQL_Eqn46", "Z"}}), Link("LIQDRAW(reflux)", "EQL_Eqn399")}),
-        Stage("true components, subcooled reflux, feeds above and on", {}, reflux, Joined(refluxList, {{"PELIQSUB(1)", kOtherModel}}), {},
+        Stage("true components, subcooled reflux, feeds above and on", {}, reflux, Joined(refluxList, {{"PELIQSUB(1)", kModel}}), {},
               {TiesOf("PELIQSUB(1)", {{"EQL_Eqn51", "Z"}, {"EQL_Eqn54", "GEN"}}), Link("LIQDRAW(reflux)", "EQL_Eqn402")}),
         Stage("two liquids, subcooled reflux", {}, reflux, Joined(refluxList, {{"PLLESUB(1)", subModel}}), subcooled,
               {TiesOf("PLLESUB(1)", {{"EQL_Eqn61", "Z"}}),
@@ -165,11 +144,11 @@ TEST(ComponentLists, StageSubcoolingAndDecanterLoopsRunOverWhatTheirListsShare) 
               {TiesOf("PLIQSUB(1)", {{"EQL_Eqn46", "Z"}}), Link("LIQDRAW(distl)", "EQL_Eqn390", "COMPSUB"),
                Link("LIQ1DRAW(L1)", "EQL_Eqn420", "COMPSUB"), Link("LIQ2DRAW(L2)", "EQL_Eqn435", "COMPSUB")}),
         Stage("two liquids, decanter", {}, distillate,
-              Joined(decanterLists, {{"PLLEDEC(1)", kOtherModel}, {"PFLASH3(1)", kThreePhaseFlash}}), threePhase,
+              Joined(decanterLists, {{"PLLEDEC(1)", kModel}, {"PFLASH3(1)", kThreePhaseFlash}}), threePhase,
               {TiesOf("PLLEDEC(1)", {{"EQL_Eqn79", "X1"}, {"EQL_Eqn80", "X2"}, {"EQL_Eqn81", "Z"}}),
                Link("LIQDRAW(distl)", "EQL_Eqn394", "COMP3PHASE"), Link("LIQ1DRAW(L1)", "EQL_Eqn424"), Link("LIQ2DRAW(L2)", "EQL_Eqn439")}),
         Stage("free water, decanter", {}, distillate,
-              Joined(decanterLists, {{"PLWEDEC(1)", kOtherModel}, {"PFLASH2W(1)", kThreePhaseFlash}}), threePhase,
+              Joined(decanterLists, {{"PLWEDEC(1)", kModel}, {"PFLASH2W(1)", kThreePhaseFlash}}), threePhase,
               {TiesOf("PLWEDEC(1)", {{"EQL_Eqn88", "X1"}, {"EQL_Eqn89", "X2"}, {"EQL_Eqn90", "Z"}}),
                Link("LIQDRAW(distl)", "EQL_Eqn394", "COMP3PHASE"), Link("LIQ1DRAW(L1)", "EQL_Eqn424"), Link("LIQ2DRAW(L2)", "EQL_Eqn439")}),
     };
@@ -193,7 +172,7 @@ TEST(ComponentLists, StageMurphreeAndHydraulicsLoopsRunOverWhatTheirListsShare) 
     auto inlet = [&](const char* phases, const kt::Settings& values, const std::string& flash, const char* equation,
                      const kt::NameLists& more = {}) {
         return Stage(
-            phases, values, {}, Joined(Joined(vapourIn, {{flash, kStageFlash}}), more), {},
+            phases, values, {}, Joined(Joined(vapourIn, {{flash, kBoundFlash}}), more), {},
             {{.lists = {flash, "VAPIN"}, .equations = {{equation, flash + ".Z"}}, .alike = kWithinInlet}, Link("VAPOUT", "EQL_Eqn523")});
     };
     const kt::Settings trueComponents = {{"TRUECOMPS", "Yes"}};
@@ -203,7 +182,7 @@ TEST(ComponentLists, StageMurphreeAndHydraulicsLoopsRunOverWhatTheirListsShare) 
     const kt::Settings returns = {{"ONS", "{F1,F2,F3}"}, {"PUMPAB", "{F3,Q,F1}"}};
     auto hydraulic = [&](const char* label, const kt::Settings& values, const std::string& flash, const char* equation,
                          const kt::NameLists& more = {}) {
-        return Stage(label, kt::With(returns, values), threeFeeds, Joined({{flash, kStageFlash}}, more), {},
+        return Stage(label, kt::With(returns, values), threeFeeds, Joined({{flash, kBoundFlash}}, more), {},
                      {{.lists = {flash, "COMPJOLVA"}, .equations = {{equation, flash + ".Z"}}, .alike = kWithinHydraulics},
                       {.lists = {"PUMPAB", "FON"},
                        .equations = {{"EQL_Eqn273", "FON"}, {"EQL_Eqn274", "FON"}, {"EQL_Eqn275", "FON"}},

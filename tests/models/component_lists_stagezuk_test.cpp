@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/component_lists.h"
+#include "support/stage_lists.h"
 
 namespace component_lists_stagezuk_test {
 
@@ -18,33 +19,12 @@ using kt::ListsRow;
 using kt::SharedLoops;
 using kt::TiesOf;
 using Names = std::vector<std::string>;
+using namespace kt::stage_lists;  // NOLINT(google-build-using-namespace)
 
-// The stage of A, B, C and D. Its balances read every port over the stage's whole list, so each
-// port holds all of it, in an order of its own, and G, which the stage lacks; two lists that a loop
-// intersects share one more that no other list holds. A sub-model that binds the stage's
-// compositions over its own list (the flashes in force at equilibrium) holds no more than the stage.
-const Names kStage = {"A", "B", "C", "D"};
-const Names kLiquidOut = {"D", "B", "G", "A", "C"};
-const Names kVapourOut = {"C", "E", "G", "B", "K", "D", "A"};
-const Names kVapourIn = {"B", "D", "E", "G", "H", "C", "A"};
-const Names kLiquidDraw = {"A", "G", "C", "B", "D"};
-const Names kVapourDraw = {"D", "C", "G", "B", "A"};
-const Names kWaterDraw = {"B", "A", "G", "D", "C"};
-const Names kRelief = {"C", "A", "G", "D", "B"};
-const Names kFeedAbove = {"B", "G", "C", "F", "A", "D"};
-const Names kFeedOn = {"C", "B", "G", "A", "I", "D"};
-const Names kFeedAboveFlash = {"C", "F", "B", "G", "H", "D", "A"};
-const Names kFeedOnFlash = {"D", "I", "B", "H", "C", "G", "A"};
-const Names kVapourOutModel = {"B", "K", "D", "G", "J", "A", "C"};
-const Names kModel = {"B", "A", "J", "G", "D", "C"};
-const Names kBoundFlash = {"D", "C", "A"};
-
+// The stage's lists are the family's (support/stage_lists.h); the flashes in force at equilibrium
+// bind the stage's compositions over their own lists.
 const char* const kHydraulicsWhole = "COMPJOLVA is the stage's list: the entering vapour reads Y_HYT over the stage's whole list";
 const char* const kBoundWithinHydraulics = "the flash holds no more than the stage, COMPJOLVA all of it";
-
-SharedLoops Link(const std::string& port, const char* equation, const std::string& within = "", const char* member = "Z") {
-    return {.lists = {port, within}, .equations = {{equation, port + "." + member}}};
-}
 
 ListsRow Stage(const char* label, const kt::NameLists& lists, std::vector<SharedLoops> loops, const kt::Settings& values = {}) {
     return {.build = Configured("STAGEZUK", label, kStage, values), .lists = lists, .sets = {}, .loops = std::move(loops)};

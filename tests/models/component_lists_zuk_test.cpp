@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/component_lists.h"
+#include "support/stage_lists.h"
 
 namespace component_lists_zuk_test {
 
@@ -17,31 +18,11 @@ using kt::ListsRow;
 using kt::SharedLoops;
 using kt::TiesOf;
 using Names = std::vector<std::string>;
+using namespace kt::stage_lists;  // NOLINT(google-build-using-namespace)
 
-// The stage of A, B, C and D. Its balances read every port over the stage's whole list, so each
-// port holds all of it, in an order of its own, and G, which the stage lacks; two lists that a loop
-// intersects share one more that no other list holds. A flash that binds the stage's compositions
-// over its own list (the flashes of the mixed inflow) holds no more than the stage, so that its
-// list within the stage's is its own.
-const Names kStage = {"A", "B", "C", "D"};
-const Names kLiquidOut = {"D", "B", "G", "A", "C"};
-const Names kVapourOut = {"C", "E", "G", "B", "K", "D", "A"};
-const Names kLiquidDraw = {"A", "G", "C", "B", "D"};
-const Names kVapourDraw = {"D", "C", "G", "B", "A"};
-const Names kWaterDraw = {"B", "A", "G", "D", "C"};
-const Names kRelief = {"C", "A", "G", "D", "B"};
-const Names kFeedAbove = {"B", "G", "C", "F", "A", "D"};
-const Names kFeedOn = {"C", "B", "G", "A", "I", "D"};
-const Names kFeedAboveFlash = {"C", "F", "B", "G", "H", "D", "A"};
-const Names kFeedOnFlash = {"D", "I", "B", "H", "C", "G", "A"};
-const Names kModel = {"B", "A", "J", "G", "D", "C"};
-const Names kOtherModel = {"B", "K", "D", "G", "J", "A", "C"};
-const Names kBoundFlash = {"D", "C", "A"};
+// The stage's lists are the family's (support/stage_lists.h); the flashes of the mixed inflow bind
+// the stage's compositions over their own lists.
 const char* const kBound = "the flash holds no more than the stage";
-
-SharedLoops Link(const std::string& port, const char* equation, const std::string& within = "") {
-    return {.lists = {port, within}, .equations = {{equation, port + ".Z"}}};
-}
 
 SharedLoops Bound(const std::string& flash, std::vector<std::pair<std::string, std::string>> ties) {
     SharedLoops out = TiesOf(flash, ties);
@@ -62,7 +43,7 @@ TEST(ComponentLists, PetroleumCondenserLoopsRunOverWhatTheirListsShare) {
     const ListsRow rows[] = {
         row("Vapor-Liquid, thermal efficiency None", {{"PFLASH2(1)", kBoundFlash}},
             {Bound("PFLASH2(1)", {{"EQL_Eqn3", "Z"}}), Link("OUT_LIQ", "EQL_Eqn73")}),
-        row("Vapor-Liquid, thermal efficiency Vapor", {{"PFLASH2EQ(1)", kModel}, {"PVAPOUT(1)", kOtherModel}},
+        row("Vapor-Liquid, thermal efficiency Vapor", {{"PFLASH2EQ(1)", kModel}, {"PVAPOUT(1)", kVapourOutModel}},
             {TiesOf("PFLASH2EQ(1)", {{"EQL_Eqn4", "Z"}, {"EQL_Eqn7", "Y"}, {"EQL_Eqn8", "X"}}), TiesOf("PVAPOUT(1)", {{"EQL_Eqn59", "Z"}}),
              Link("OUT_LIQ", "EQL_Eqn73")}),
         row("Vapor-Liquid-FreeWater, thermal efficiency None", {{"PFLASH2W(1)", kBoundFlash}},
@@ -99,7 +80,7 @@ TEST(ComponentLists, PetroleumReboilerLoopsRunOverWhatTheirListsShare) {
         return Row("REBOILERZUK", label, all, std::move(loops));
     };
     const ListsRow rows[] = {
-        row("Vapor-Liquid, thermal efficiency Vapor", {{"PFLASH2EQ(1)", kModel}, {"PVAPOUT(1)", kOtherModel}},
+        row("Vapor-Liquid, thermal efficiency Vapor", {{"PFLASH2EQ(1)", kModel}, {"PVAPOUT(1)", kVapourOutModel}},
             {TiesOf("PFLASH2EQ(1)", {{"EQL_Eqn3", "Y"}, {"EQL_Eqn4", "X"}}), TiesOf("PVAPOUT(1)", {{"EQL_Eqn73", "Z"}}),
              Link("OUT_VAP", "EQL_Eqn100"), Link("OUT_B", "EQL_Eqn129")}),
         row("Vapor-Liquid-FreeWater, thermal efficiency Vapor", {{"PFLASH2WEQ(1)", kModel}},
