@@ -46,7 +46,7 @@ void InitialiseIndexSets(const Assignments& assign, Coolant& m, int pass) {
     kestrel::InitialiseIndexSet(assign, m, m.EQL_INTQ_SET1, kestrel::Range(1, user.integers), 13, pass);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_FC_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 14, pass);
     kestrel::InitialiseIndexSet(assign, m, m.EQL_FH_SET1, kestrel::Range(1, o.FlowProfiles() ? 1 : 0), 15, pass);
-    const int n = kestrel::IntegerWithin(m.ENDNODE, 0, kestrel::kNoUpperBound, "the last node, nodes numbered from 0");
+    const int n = kestrel::CountWithin(m.ENDNODE, 0, 1, "the last node, nodes numbered from 0");
     for (const NodeSet& s : kNodeSets) {
         kestrel::InitialiseIndexSet(assign, m, m.*s.set, kestrel::Range(0, s.chosen(o) ? n : -n), s.statement, pass);
     }

@@ -94,13 +94,16 @@ TEST_F(JacobianTest, HugeDifferencesAreBounded) {
         double x, jump, upper, entry;
     };
     const double big = eqx::kDerivativeBound;
-    // Just above 1e6 at its upper bound, x steps down by a little more than 1: the largest difference
-    // of two outputs over that step is still beyond the bound.
+    const double most = std::numeric_limits<double>::max();
+    // At 1e6, its upper bound, x steps down by exactly 1, and the largest difference of two outputs
+    // is held at the bound; just above 1e6 the step is a little more than 1 and the quotient, beyond
+    // the bound, is left as it is: only a step of at most 1 can make a quotient overflow.
     const double far = 1e6 * (1.0 + 2e-15);
     const Case cases[] = {{0.5, 1e303, 1e35, -big},
                           {0.5, 1e303, 0.5000005, big},
                           {0.5, 1e300, 1e35, -1e306},
-                          {far, -std::numeric_limits<double>::max(), far, -big}};
+                          {1e6, -most, 1e6, -big},
+                          {far, -most, far, -most / (1e-6 * far)}};
     for (const Case& c : cases) {
         Routine() = Knobs{};
         MixCall call;
@@ -110,8 +113,8 @@ TEST_F(JacobianTest, HugeDifferencesAreBounded) {
         Routine().yJump = c.jump;
         TMix* b = call.Bind(new TMix(false, 0));
         const std::vector<double> jac = Jacobian(*b);
-        EXPECT_NEAR(jac[1], c.entry, std::fabs(c.entry) * 1e-6) << c.jump;
-        EXPECT_LE(std::fabs(jac[1]), big) << c.jump;
+        EXPECT_EQ(std::fabs(jac[1]) > big, std::fabs(c.entry) > big) << c.x << " " << c.jump;
+        EXPECT_NEAR(jac[1], c.entry, std::fabs(c.entry) * 1e-6) << c.x << " " << c.jump;
     }
 }
 

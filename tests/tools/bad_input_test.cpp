@@ -518,7 +518,9 @@ TEST(InspectorBadInput, EverySizeOutOfItsRangeEndsInOneLineNamingItsPathAndValue
          "NREALQ=2147483647: 'B1.NREALQ' is 2147483647, above 16777216, the most elements a set of the host holds: "},
         {"ZVENNA_COOLANT1 --set USERQ_FLUX=Yes", "NINTQ", 0,
          "NINTQ=2147483647: 'B1.NINTQ' is 2147483647, above 16777216, the most elements a set of the host holds: "},
-        {"ZVENNA_COOLANT1", "ENDNODE", 0, "ENDNODE=2147483647: the integer range 0 to 2147483647 has more elements than"},
+        {"ZVENNA_COOLANT1", "ENDNODE", 0,
+         "ENDNODE=2147483647: 'B1.ENDNODE' is 2147483647, above 16777215, the most elements a set of the host holds less the 1 its set "
+         "holds beside them: the last node, nodes numbered from 0"},
         {"ZVENNA_TCOOL1 --set CTYPE=TCool-Prof", "NPTS", 0,
          "NPTS=2147483647: 'B1.NPTS' is 2147483647, above 16777215, the most elements a set of the host holds less the 1 its set holds "
          "beside them: the number of cells"},

@@ -57,6 +57,9 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         {"ZVENNA_COOLANT --set NPTS=16777216",
          "'B1.NPTS' is 16777216, above 16777215, the most elements a set of the host holds less "
          "the 1 its set holds beside them: the number of cells, one less than their end NEND"},
+        {"ZVENNA_COOLANT1 --set ENDNODE=16777216",
+         "ENDNODE=16777216: 'B1.ENDNODE' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set "
+         "holds beside them: the last node, nodes numbered from 0"},
         // Tables narrower than what the model writes into them.
         {"PUMPPERFCURVE --set NCT=0",
          "NCT=0: 'B1.NCT' is 0, below 1: the curves of the tables, which must hold curve 1, written by the default curve"},

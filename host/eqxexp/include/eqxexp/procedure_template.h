@@ -865,9 +865,10 @@ int EQL_ProcedureTemplate<D, nIn, nOut, nDim, B, c>::Jacobian(double* values, in
             }
             if (r >= 0) {
                 setColumn(column, value, [&](int row) {
-                    // The difference quotient, held within the bound whatever the size of the step.
-                    const double q = -(eqx::LoadReal(out + row) - pBaseOutputs[row]) / h;
-                    return std::fabs(q) > eqx::kDerivativeBound ? std::copysign(eqx::kDerivativeBound, q) : q;
+                    const double d = eqx::LoadReal(out + row) - pBaseOutputs[row];
+                    if (std::fabs(h) <= 1.0 && std::fabs(h) * eqx::kDerivativeBound < std::fabs(d))
+                        return ((h < 0) == (d < 0)) ? -eqx::kDerivativeBound : eqx::kDerivativeBound;
+                    return -d / h;
                 });
             } else {
                 // The column stays unwritten for the host; the store holds no guess for it.
