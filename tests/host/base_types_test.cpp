@@ -124,4 +124,15 @@ TEST(BaseTypes, TheDiscretisationMethodStartsAsTheBackwardDifferences) {
     EXPECT_STREQ(EQL_DOMAIN(true).DISCRETIZATIONMETHOD.String(), "BFD1");
 }
 
+// The generic model has nothing to assign, count or emit, and says so with success: a derived model
+// adds its own status to it.
+TEST(BaseTypes, TheGenericModelAssignsCountsAndEmitsNothingAndSucceeds) {
+    EQL_GENERICMODEL model(true);
+    EXPECT_EQ(model.ExecuteAssignments(1, 0), 0);
+    EXPECT_EQ(model.SetUpEquations(), 0);
+    int* rows = nullptr;
+    int* cols = nullptr;
+    EXPECT_EQ(model.JacPattern(rows, cols, nullptr), 0);
+}
+
 }  // namespace base_types_test

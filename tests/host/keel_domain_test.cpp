@@ -97,6 +97,31 @@ TEST(KeelDomain, TheDerivativeOfEveryNodeIsOneDifference) {
     }
 }
 
+// A distribution whose derivatives are sized over node 0 alone has the one equation DDX(0) = 0; over
+// no node, none; over nodes given last to first, the differences up to the largest. The domain
+// always lays out one interval or more in order, so only a set given after the assignments reaches
+// these.
+TEST(KeelDomain, ADistributionOverTheNodesGivenAfterItsAssignments) {
+    struct Case {
+        const char* nodes;
+        std::vector<std::string> equations;
+    } cases[] = {{"{0}", {"EQL_Eqn5"}}, {"{}", {}}, {"{1,0}", {"EQL_Eqn1", "EQL_Eqn2"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nodes);
+        auto b = std::make_unique<kt::Built>("EQL_VH_ZVENNA_COOLANT1", kt::Names{"A"});
+        b->Assign({{"DDX(0)", "7"}});
+        b->fs.SetValue("B1.EQL_DDX_SET1", c.nodes);
+        b->fs.BuildEquations();
+        const eqx::EquationSet set = b->Equations();
+        std::vector<std::string> names;
+        for (const auto& e : set.Equations()) names.push_back(e.name);
+        EXPECT_EQ(names, c.equations);
+        if (names == std::vector<std::string>{"EQL_Eqn5"}) {
+            EXPECT_EQ(eqx::Residual(set, 0), 7.0);
+        }
+    }
+}
+
 TEST(KeelDomain, ADomainReferenceBoundToAnotherKindIsAHostError) {
     EQL_Type* other = kt::Built::Made("EQL_VSECTION", "X1");
     {
