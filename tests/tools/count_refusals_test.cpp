@@ -63,6 +63,9 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         // Tables narrower than what the model writes into them.
         {"PUMPPERFCURVE --set NCT=0",
          "NCT=0: 'B1.NCT' is 0, below 1: the curves of the tables, which must hold curve 1, written by the default curve"},
+        // One point of the default curve is still written into curve 1.
+        {"PUMPPERFCURVE --set NPOINTD=1 --set NCT=0",
+         "NCT=0: 'B1.NCT' is 0, below 1: the curves of the tables, which must hold curve 1, written by the default curve"},
         {"PUMPPERFCURVE --set NPOINTD=4 --set NPTE=9",
          "NPTE=9: 'B1.NPTE' is 9, below 10: the points of the efficiency tables, which "
          "must hold the NPT flow points copied from the performance tables"},
