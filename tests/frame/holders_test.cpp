@@ -185,6 +185,16 @@ TEST(Virtual, AnArrayInstanceIsMadeUnsizedAndReachedThroughTheHolder) {
     (*domain.VALUE).SetDim(domain.N);
     EXPECT_EQ((*domain.VALUE).ElementCount(), 3);
     EXPECT_EQ(&(*domain.VALUE)(2), (*domain.VALUE).ElementAt(1));
+    // Elements are numbered from 0 to one less than their count; past either end, the host's error.
+    EXPECT_EQ(&(*domain.VALUE)(3), (*domain.VALUE).ElementAt(2));
+    for (int outside : {-1, 3}) {
+        try {
+            (*domain.VALUE).ElementAt(outside);
+            ADD_FAILURE() << outside;
+        } catch (const EQL_HostError& e) {
+            EXPECT_NE(std::string(e.what()).find("has no element number " + std::to_string(outside)), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Virtual, AHolderWhoseDefaultInstanceCannotBeMadeIsTheHostsClearError) {

@@ -82,6 +82,17 @@ TEST_F(FlowsheetWithProbe, ValuesOfTheWrongKindAreRefusedWithAClearError) {
     }
     fs.SetValue("M1.MODE", "yes");  // valid options match without regard to case
     EXPECT_STREQ(m->MODE.String(), "yes");
+    // The solver's write to a property that holds no real: taken where the value is one of its kind,
+    // refused, and the value kept, where it is not.
+    m->NC.SetCurrentValue(3.0);
+    EXPECT_EQ(m->NC.Integer(), 3);
+    try {
+        m->NC.SetCurrentValue(2.5);
+        ADD_FAILURE() << "an integer took 2.5";
+    } catch (const EQL_HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("M1.NC' cannot hold the real value 2.5"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(m->NC.Integer(), 3);
 }
 
 // ---- case-insensitive compare and lookup ----
@@ -289,6 +300,9 @@ TEST(Holders, UnboundHoldersRaiseInsteadOfDereferencingNull) {
     EXPECT_THROW(external.ExternalLink(), EQL_HostError);
     EQL_VirtualBase virt(nullptr);
     EXPECT_THROW(virt.VirtualLink(), EQL_HostError);
+    // An untyped reference can stand for any object, and for nothing it is not bound to.
+    EXPECT_TRUE(external.Accepts(&detached));
+    EXPECT_FALSE(external.Accepts(nullptr));
 }
 
 // ---- allocator and reference counting ----

@@ -3,6 +3,8 @@
 // perturbed variable is set and put back.
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "procedures/procedure_fixture.h"
 
@@ -25,6 +27,104 @@ std::vector<double> Jacobian(EQL_ProcedureType& b, size_t room, int& n, int* res
     const int r = b.Jacobian(values.data(), n);
     if (result) *result = r;
     return values;
+}
+
+// Each misuse of the argument passes is refused by a message that names it, whatever comes after.
+TEST_F(Faults, EachMisuseOfTheArgumentPassesIsRefusedByName) {
+    struct Case {
+        const char* label;
+        std::function<void(TMix&, MixCall&)> misuse;
+        const char* message;  // what the refusal holds
+    };
+    const auto head = [](TMix& b, MixCall& call) {  // x, then v of two elements
+        b.Argument(*call.x);
+        b.Argument();
+        b.SetDimensionSize(2);
+        b.Element(*call.v1);
+        b.Element(*call.v2);
+    };
+    const Case cases[] = {
+        {"an element before any argument", [](TMix& b, MixCall& call) { b.Element(*call.v1); },
+         ": an element given outside a by-reference argument"},
+        {"an element of a by-value argument",
+         [&](TMix& b, MixCall& call) {
+             head(b, call);
+             b.Argument(3);
+             b.Element(*call.v1);
+         },
+         ": an element given outside a by-reference argument"},
+        {"an element before its array's sizes",
+         [](TMix& b, MixCall& call) {
+             b.Argument(*call.x);
+             b.Argument();
+             b.Element(*call.v1);
+         },
+         ": an element given before the dimension sizes of its argument"},
+        {"a size for a scalar",
+         [](TMix& b, MixCall& call) {
+             b.Argument(*call.x);
+             b.SetDimensionSize(2);
+         },
+         ": a dimension size given to argument 1, which takes none"},
+        {"a negative size",
+         [](TMix& b, MixCall& call) {
+             b.Argument(*call.x);
+             b.Argument();
+             b.SetDimensionSize(-1);
+         },
+         ": negative dimension size -1"},
+        {"an array without its sizes",
+         [](TMix& b, MixCall& call) {
+             b.Argument(*call.x);
+             b.Argument();
+             b.Argument(3);
+         },
+         ": argument 2 lacks dimension sizes"},
+        {"an array short of an element",
+         [](TMix& b, MixCall& call) {
+             b.Argument(*call.x);
+             b.Argument();
+             b.SetDimensionSize(2);
+             b.Element(*call.v1);
+             b.Argument(3);
+         },
+         ": argument 2 takes 2 elements, 1 were given"},
+        {"an argument too many",
+         [](TMix& b, MixCall& call) {
+             call.Pass(b);
+             b.Argument(*call.x);
+         },
+         " takes 6 arguments"},
+        {"an argument too few",
+         [&](TMix& b, MixCall& call) {
+             head(b, call);
+             b.LastArgument();
+         },
+         " takes 6 arguments, 2 were given"},
+        {"a third pass",
+         [](TMix& b, MixCall& call) {
+             for (int pass = 0; pass < 2; ++pass) {
+                 call.Pass(b);
+                 b.LastArgument();
+             }
+             b.Argument(*call.x);
+         },
+         ": a binding takes exactly two argument passes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        MixCall call;
+        auto* b = new TMix(false, 0);
+        try {
+            c.misuse(*b, call);
+            ADD_FAILURE() << "taken";
+        } catch (const EQL_HostError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("procedure ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+        b->Release();
+    }
 }
 
 TEST_F(Faults, AFailedColumnIsDifferencedAgainNotReused) {
