@@ -41,6 +41,12 @@ REVIEWED = "scripts/slips-reviewed.txt"
 # A call that checks and refuses: dropping the statement drops the check.
 CHECK_CALL = re.compile(r"^(Raise|Fail|Refuse\w*|Require\w*|Check\w*|Ensure\w*|Validate\w*|Verify\w*|\w+Within|"
                         r"IntegerEquals|RealNonZero)$")
+# What a check of frame/model/ranges.h reads and returns when it lets the value through: the call
+# dropped, the read of its first argument takes its place ({} the argument, in parentheses).
+BARE_READS = {"IntegerWithin": "{}.Integer()", "CountWithin": "{}.Integer()", "IntegerEquals": "{}.Integer()",
+              "RealNonZero": "{}.Real()", "TextWithin": "({0}.String() != nullptr ? {0}.String() : \"\")"}
+# The range checks whose arguments between the first and the meaning are bounds.
+BOUNDED = {"IntegerWithin", "CountWithin", "IntegerEquals", "ElementsWithin"}
 # Names of templates whose `<` opens arguments, whatever follows.
 TEMPLATES = {"static_cast", "reinterpret_cast", "const_cast", "dynamic_cast", "template", "vector", "array", "pair",
              "map", "set", "unordered_map", "unordered_set", "unique_ptr", "shared_ptr", "function", "optional",
@@ -312,12 +318,40 @@ def num_variants(text):
     return []
 
 
+def not_ordered(toks, i):
+    """Whether an operand of the equality at toks[i] is a null pointer (`p == nullptr`) or an
+    iterator's end (`it != m.end()`): a `>` in its place does not compile."""
+    if toks[i - 1].text in ("nullptr", "NULL") or toks[i + 1].text in ("nullptr", "NULL"):
+        return True
+    depth, j = 0, i + 1
+    while j < len(toks):  # the right operand's last tokens: `end ( )`
+        x = toks[j].text
+        if x in ("(", "["):
+            depth += 1
+        elif x in (")", "]"):
+            if depth == 0:
+                break
+            depth -= 1
+        elif depth == 0 and x in (";", ",", "&&", "||", "?", ":", "{", "}", "==", "!="):
+            break
+        j += 1
+    if j - i >= 4 and toks[j - 1].text == ")" and toks[j - 2].text == "(" and toks[j - 3].text in ("end", "cend"):
+        return True
+    return toks[i - 1].text == ")" and i >= 3 and toks[i - 2].text == "(" and toks[i - 3].text in ("end", "cend")
+
+
 class Site:
-    __slots__ = ("folder", "file", "line", "kind", "variants", "text")
+    __slots__ = ("folder", "file", "line", "kind", "variants", "text", "occurrence")
 
     def __init__(self, folder, file, line, kind, variants, text):
         # variants: [(start, end, replacement, description)] in the file's text, one chosen per slip
         self.folder, self.file, self.line, self.kind, self.variants, self.text = folder, file, line, kind, variants, text
+        # Per variant, which of the file's slips of this line's text and this change it is, counted
+        # from the top (1 for the first): with the file, the text and the change, it names one site.
+        self.occurrence = [1] * len(variants)
+
+    def key(self, v):
+        return key(self.file, self.text, self.variants[v][3], self.occurrence[v])
 
 
 def find_sites(folder, rel, src):
@@ -373,6 +407,33 @@ def find_sites(folder, rel, src):
             name = toks[open_idx - 1].text
             if name not in ("Raise", "Fail"):
                 guarded.update(range(open_idx + 1, e))
+    # Check calls whose value is used (`const int n = CountWithin(m.NPTS, 1, 1, ...)`, `return
+    # IntegerWithin(...)`, `Range(1, CountWithin(...))`): their bounds are slipped as a statement's
+    # are, and the call is dropped by putting the bare read it checks in its place.
+    statement_calls = {o for _, _, o in check_statements if o is not None}
+    value_checks = []  # (first token of the call's name, its `(`, its `)`)
+    for i, t in enumerate(toks):
+        if t.kind != "id" or not CHECK_CALL.match(t.text) or t.text in ("Raise", "Fail") or \
+                i + 1 >= len(toks) or toks[i + 1].text != "(" or (i + 1) in statement_calls:
+            continue
+        begin = i
+        while begin >= 2 and toks[begin - 1].text == "::" and toks[begin - 2].kind == "id":
+            begin -= 2
+        if begin > 0 and toks[begin - 1].text == "::":
+            begin -= 1  # ::kestrel::CountWithin
+        p = toks[begin - 1] if begin > 0 else None
+        words = ("return", "throw", "case", "else", "co_return")
+        if p is not None and (p.text in (".", "->") or (p.kind == "id" and p.text not in words) or
+                              (p.text in ("*", "&") and begin > 1 and toks[begin - 2].kind == "id" and
+                               toks[begin - 2].text not in words)):
+            continue  # a member's call, or the function's own declaration
+        args, close = args_of(toks, i + 1)
+        if not args or close is None or \
+                (close + 1 < len(toks) and toks[close + 1].text in ("{", "const", "override", "noexcept", "final", "->")):
+            continue
+        value_checks.append((begin, i + 1, close))
+        guarded.update(range(i + 2, close))
+    check_args = [(o, e) for _, e, o in check_statements if o is not None] + [(o, c) for _, o, c in value_checks]
 
     def allowed(i):
         return not models or i in guarded
@@ -383,7 +444,9 @@ def find_sites(folder, rel, src):
         if t.kind == "op" and t.text in swap and i not in templ and allowed(i):
             if i > 0 and toks[i - 1].text == "operator":
                 continue
-            variants = [(t.start, t.end, r, f"`{t.text}` -> `{r}`") for r in swap[t.text]]
+            # `>` has no meaning against a null pointer or an end iterator: that slip is not made.
+            unordered = t.text in ("==", "!=") and not_ordered(toks, i)
+            variants = [(t.start, t.end, r, f"`{t.text}` -> `{r}`") for r in swap[t.text] if not (unordered and r == ">")]
             for j in (i - 1, i + 1):
                 if 0 <= j < len(toks) and toks[j].kind == "num":
                     for r in num_variants(toks[j].text)[:2]:
@@ -419,17 +482,39 @@ def find_sites(folder, rel, src):
             continue
         a, b = toks[first].start, toks[close - 1].end
         add("negate", first, [(a, b, "!(" + src[a:b] + ")", f"`{word} (...)` negated")])
-    # drop: a throw or a check call left out.
+    # drop: a throw or a check call left out; a check whose value is used read bare instead.
     for s, e, open_idx in check_statements:
         what = "throw" if open_idx is None else toks[open_idx - 1].text
         add("drop", s, [(toks[s].start, toks[e].end, "{}", f"`{what}` statement dropped")])
+    for begin, open_idx, close in value_checks:
+        name = toks[open_idx - 1].text
+        read = BARE_READS.get(name)
+        if read is None:
+            continue  # a check of the models' own, whose value is no read of its first argument
+        a, b = args_of(toks, open_idx)[0][0]
+        first = "(" + show(a, b) + ")"
+        add("drop", begin, [(toks[begin].start, toks[close].end, read.format(first),
+                             f"`{name}` dropped, its value read bare")])
     # const: a number changed.
     for i, t in enumerate(toks):
         if t.kind == "num" and allowed(i):
             if models and not any(toks[j].text in swap for j in (i - 1, i + 1) if 0 <= j < len(toks)) and \
-                    not any(s < i < e for s, e, o in check_statements if o is not None):
+                    not any(o < i < e for o, e in check_args):
                 continue
             add("const", i, [(t.start, t.end, r, f"`{t.text}` -> `{r}`") for r in num_variants(t.text)])
+    # const: a bound of a range check that is no number (`IntegerWithin(NEND, n + 1, n + 1, ...)`) moved
+    # by one; a number is moved above.
+    for open_idx in [o for _, _, o in check_statements if o is not None] + [o for _, o, _ in value_checks]:
+        if toks[open_idx - 1].text not in BOUNDED or not allowed(open_idx + 1):
+            continue
+        args, _ = args_of(toks, open_idx)
+        for a, b in (args or [])[1:-1]:
+            x = show(a, b)
+            if toks[b].kind == "str" or re.fullmatch(r"[-+]?\s*\.?\d[\w.']*", x) or \
+                    re.fullmatch(r"(kestrel::)?kNo(Upper|Lower)Bound", x):
+                continue
+            add("const", a, [(toks[a].start, toks[b].end, f"({x}) {op} 1", f"bound `{x}` {op} 1")
+                             for op in ("+", "-")])
     if not models:
         # ternary: the arms swapped.
         for i, t in enumerate(toks):
@@ -535,7 +620,15 @@ def find_sites(folder, rel, src):
             if other not in (nx, ny):
                 variants.append((toks[a2].start, toks[b2].end, other, f"second list `{ny}` -> `{other}`"))
         add("list", i, variants)
-    return [s for s in sites if s.kind in (MODEL_KINDS if models else KINDS)]
+    sites = [s for s in sites if s.kind in (MODEL_KINDS if models else KINDS)]
+    seen = collections.Counter()
+    order = sorted(((s.variants[v][0], s.variants[v][1], n, v) for n, s in enumerate(sites) for v in range(len(s.variants))))
+    for _, _, n, v in order:
+        s = sites[n]
+        k = key(s.file, s.text, s.variants[v][3], 0)
+        seen[k] += 1
+        s.occurrence[v] = seen[k]
+    return sites
 
 
 def sources(root, folder):
@@ -559,12 +652,20 @@ def all_sites(root, folders):
     return sites
 
 
-def key(file, text, change):
-    return (file, re.sub(r"\s+", " ", text.strip()), change)
+def key(file, text, change, occurrence):
+    """A slip's site: its file, its line's text, its change and which of the file's slips of that
+    text and change it is, from the top. It names one site, and follows it when other lines move."""
+    return (file, re.sub(r"\s+", " ", text.strip()), change, occurrence)
+
+
+def entry(k):
+    """A site's key as the reviewed list writes it: FILE | LINE | N | CHANGE."""
+    file, text, change, occurrence = k
+    return f"{file} | {text} | {occurrence} | {change}"
 
 
 def read_reviewed(root):
-    """The reviewed slips: (file, line text, change) -> the reason no user or caller sees them."""
+    """The reviewed slips: the site's key -> the reason no user or caller sees them."""
     reviewed = {}
     path = os.path.join(root, REVIEWED)
     if not os.path.exists(path):
@@ -573,9 +674,12 @@ def read_reviewed(root):
         if not line.strip() or line.startswith("#"):
             continue
         parts = [p.strip() for p in line.rstrip("\n").split(" | ")]
-        if len(parts) != 4:
-            sys.exit(f"slips.sh: {REVIEWED}:{n}: expected FILE | LINE | CHANGE | REASON")
-        reviewed[key(*parts[:3])] = parts[3]
+        if len(parts) != 5 or not re.fullmatch(r"[1-9]\d*", parts[2]):
+            sys.exit(f"slips.sh: {REVIEWED}:{n}: expected FILE | LINE | N | CHANGE | REASON (N from 1)")
+        k = key(parts[0], parts[1], parts[3], int(parts[2]))
+        if k in reviewed:
+            sys.exit(f"slips.sh: {REVIEWED}:{n}: the site is reviewed twice")
+        reviewed[k] = parts[4]
     return reviewed
 
 
@@ -606,12 +710,39 @@ def sample(sites, n, rng):
     return picked
 
 
-def sync(root, copy):
-    """The tree as it is now (tracked and new files, no build folders) into the copy; a file whose
-    contents did not change keeps its time, so the copy's build stays incremental."""
+def inside(path, folder):
+    return path == folder or path.startswith(folder.rstrip(os.sep) + os.sep)
+
+
+def work_exclusion(root, work):
+    """The rsync exclusion that keeps the work folder out of the copy of the tree, when it lies in
+    the tree (none when it does not, or when `build*` already leaves it out); an exit naming the
+    folder when the copy cannot be made apart from the tree."""
+    root, work = os.path.realpath(root), os.path.realpath(work)
+    if inside(root, work):
+        sys.exit(f"slips.sh: the work folder {work} holds the tree itself: give -o a folder of its own")
+    if not inside(work, root):
+        return []
+    rel = os.path.relpath(work, root)
+    for dirs in FOLDERS.values():
+        for d in dirs:
+            if inside(rel, d):
+                sys.exit(f"slips.sh: the work folder {work} lies in {d}, whose sources are slipped: give -o a folder "
+                         f"outside it")
+    if rel.split(os.sep)[0].startswith("build"):
+        return []
+    if re.search(r"[*?\[\]\\]", rel):
+        sys.exit(f"slips.sh: the work folder {work} lies in the tree under a name with a wildcard of rsync: "
+                 f"give -o a folder outside the tree or named build*")
+    return [f"--exclude=/{rel}/"]
+
+
+def sync(root, copy, exclude):
+    """The tree as it is now (tracked and new files, no build folders, not the work folder) into the
+    copy; a file whose contents did not change keeps its time, so the copy's build stays incremental."""
     os.makedirs(copy, exist_ok=True)
     subprocess.run(["rsync", "-rlc", "--delete", "--exclude=/build*", "--exclude=/.git", "--exclude=/.cache",
-                    root + "/", copy + "/"], check=True)
+                    *exclude, root + "/", copy + "/"], check=True)
 
 
 def build(build_dir, jobs, log):
@@ -679,7 +810,8 @@ def run_tests(tests, shards, limit):
 
 def write_row(f, row):
     s, v, outcome, bs, ts, what = row
-    f.write(f"{s.folder}\t{s.file}\t{s.line}\t{s.kind}\t{outcome}\t{s.variants[v][3]}\t{what}\t{bs:.1f}\t{ts:.1f}\t{s.text}\n")
+    f.write(f"{s.folder}\t{s.file}\t{s.line}\t{s.kind}\t{outcome}\t{s.variants[v][3]}\t{what}\t{bs:.1f}\t{ts:.1f}\t{s.text}"
+            f"\t{s.occurrence[v]}\n")
     f.flush()
 
 
@@ -703,6 +835,11 @@ def main():
         sys.exit(f"slips.sh: no folder {', '.join(unknown)} (the folders: {', '.join(FOLDERS)})")
     reviewed = read_reviewed(root)
     sites = all_sites(root, folders)
+    scanned = {rel for folder in folders for rel in sources(root, folder)}
+    known = {s.key(v) for s in sites for v in range(len(s.variants))}
+    for k in reviewed:
+        if k[0] in scanned and k not in known:
+            print(f"slips.sh: {REVIEWED} names a slip no longer in the tree: {entry(k)}", file=sys.stderr)
     if a.file:
         sites = [s for s in sites if s.file in a.file]
     if a.list:
@@ -714,18 +851,36 @@ def main():
         return
     picked = []
     if a.retry:
-        # The survivors of an earlier run, found again by their file, their line's text and the change.
-        wanted = set()
+        # The survivors of an earlier run, found again by their site: the file, the line's text, the
+        # change and which of the file's slips of that text and change it is. A table written before
+        # the sites were counted so has no count: its line tells which one it was, when the tree has
+        # not moved it.
+        wanted, unsure = set(), []
         for row in open(a.retry, encoding="utf-8"):
             f = row.rstrip("\n").split("\t")
             if len(f) >= 10 and f[4] == "survived":
-                wanted.add(key(f[1], f[9], f[5]))
+                if len(f) >= 11 and f[10].isdigit():
+                    wanted.add(key(f[1], f[9], f[5], int(f[10])))
+                else:
+                    unsure.append((f[1], f[9], f[5], f[2]))
+        by_key = {}
         for s in sites:
-            for v, variant in enumerate(s.variants):
-                if key(s.file, s.text, variant[3]) in wanted:
-                    picked.append((s, v))
-                    wanted.discard(key(s.file, s.text, variant[3]))
-        for file, text, change in sorted(wanted):
+            for v in range(len(s.variants)):
+                by_key[s.key(v)] = (s, v)
+        for file, text, change, line in unsure:
+            alike = [sv for k, sv in by_key.items() if k[:3] == key(file, text, change, 0)[:3]]
+            at = [sv for sv in alike if str(sv[0].line) == line]
+            if len(at) == 1 or len(alike) == 1:
+                wanted.add((at or alike)[0][0].key((at or alike)[0][1]))
+            elif alike:
+                print(f"slips.sh: more than one site of {file}: {change}: {text}, none at line {line}: left out",
+                      file=sys.stderr)
+            else:
+                wanted.add(key(file, text, change, 0))
+        for k in sorted(wanted):
+            if k in by_key:
+                picked.append(by_key[k])
+        for file, text, change, occurrence in sorted(wanted - set(by_key)):
             print(f"slips.sh: no longer in the tree: {file}: {change}: {text}", file=sys.stderr)
     else:
         for folder in folders:
@@ -733,15 +888,16 @@ def main():
             picked.extend(sample([s for s in sites if s.folder == folder], a.per_folder, rng))
     if a.dry_run:
         for s, v in picked:
-            print(f"{s.folder}\t{s.file}:{s.line}\t{s.kind}\t{s.variants[v][3]}\t{s.text}")
+            print(f"{s.folder}\t{s.file}:{s.line}\t{s.kind}\t{s.variants[v][3]}\t{s.text}\t{s.occurrence[v]}")
         return
 
+    exclude = work_exclusion(root, work)
     say = lambda *x: print(*x, file=sys.stderr, flush=True)
     started = time.monotonic()
     copy, build_dir = os.path.join(work, "src"), os.path.join(work, "build")
     os.makedirs(work, exist_ok=True)
     log = open(os.path.join(work, "build.log"), "w")
-    sync(root, copy)
+    sync(root, copy, exclude)
     flags = ["-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DKESTREL_WERROR=ON", "-DCMAKE_LINK_DEPENDS_NO_SHARED=ON"]
     if shutil.which("ccache"):
         flags.append("-DCMAKE_CXX_COMPILER_LAUNCHER=ccache")
@@ -799,7 +955,7 @@ def main():
         rows = [r for r in results if r[0].folder == folder]
         made = [r for r in rows if r[2] != "not built"]
         caught = sum(1 for r in made if r[2] == "caught")
-        eq = [r for r in made if r[2] == "survived" and key(r[0].file, r[0].text, r[0].variants[r[1]][3]) in reviewed]
+        eq = [r for r in made if r[2] == "survived" and r[0].key(r[1]) in reviewed]
         surv = [r for r in made if r[2] == "survived" and r not in eq]
         counted = len(made) - len(eq)
         share = f"{100.0 * caught / counted:.1f}" if counted else "-"
@@ -820,16 +976,18 @@ def main():
     lines.append("by kind: " + ", ".join(f"{k} {by_kind[k][0]}/{by_kind[k][1]}" for k in KINDS if k in by_kind))
     if survivors:
         lines.append("")
-        lines.append("survivors (file:line, change, the line):")
+        lines.append(f"survivors (file:line, then the site as {REVIEWED} names it: FILE | LINE | N | CHANGE):")
         for s, v, *_ in survivors:
-            lines.append(f"  {s.file}:{s.line}  {s.variants[v][3]}  |  {s.text}")
+            lines.append(f"  {s.file}:{s.line}  {entry(s.key(v))}")
     if equivalents:
         lines.append("")
         lines.append(f"reviewed as changing nothing a user or a caller sees ({REVIEWED}):")
         for s, v, *_ in equivalents:
-            lines.append(f"  {s.file}:{s.line}  {s.variants[v][3]}  ({reviewed[key(s.file, s.text, s.variants[v][3])]})")
+            lines.append(f"  {s.file}:{s.line}  {s.variants[v][3]}  ({reviewed[s.key(v)]})")
     lines.append("")
-    lines.append(f"seed {a.seed}, {a.per_folder or 'every site'} per folder, {time.monotonic() - started:.0f} s")
+    drawn = f"a retry of the survivors of {a.retry}" if a.retry else \
+        f"seed {a.seed}, {a.per_folder or 'every site'} per folder"
+    lines.append(f"{drawn}, {time.monotonic() - started:.0f} s")
     report = "\n".join(lines) + "\n"
     with open(os.path.join(work, "report.txt"), "w") as f:
         f.write(report)
