@@ -243,9 +243,18 @@ def statement_starts(toks):
                 m = matching(toks, k)
                 if m is not None:
                     conds.add(m)
+    labels = set()  # the `:` that ends a `case` or `default` label
+    for i, t in enumerate(toks):
+        if t.kind == "id" and t.text in ("case", "default") and (i == 0 or toks[i - 1].text in (";", "{", "}", ":")):
+            for j in range(i + 1, min(len(toks), i + 40)):
+                if toks[j].text in (";", "{", "}", "?"):
+                    break
+                if toks[j].text == ":":
+                    labels.add(j)
+                    break
     for i in range(1, len(toks)):
         p = toks[i - 1]
-        if p.text in (";", "{", "}") or (p.kind == "id" and p.text == "else") or (i - 1) in conds:
+        if p.text in (";", "{", "}") or (p.kind == "id" and p.text == "else") or (i - 1) in conds or (i - 1) in labels:
             starts.add(i)
     return starts, conds
 
