@@ -1,13 +1,14 @@
 """The slip check's driver; scripts/slips.sh calls it.
 
 A slip is a one-line change to the C++ source of the kind a developer makes by hand: a comparison or a
-bound moved, `&&` for `||`, a condition negated, a check or a throw dropped, a constant changed, a
-ternary's arms swapped, an `Abs`, `Max` or `Min` dropped, one list of an intersection dropped or
-replaced by another. The driver finds every site in its folders, draws a sample with a seed, and for
-each slip writes the changed source into a copy of the tree, builds it incrementally and runs the
-whole test program, sharded over the cores. A slip that the compiler refuses is not made; one that a
-test notices (a failure, a crash, a time-out) is caught; the rest survive, unless the reviewed list
-(scripts/slips-reviewed.txt) holds it with the reason it changes nothing a user or a caller can see.
+bound moved, `&&` for `||`, a condition negated, a check or a throw dropped (a range check whose value
+is used replaced by the bare read it checks), a constant changed, a ternary's arms swapped, an `Abs`,
+`Max` or `Min` dropped, one list of an intersection dropped or replaced by another. The driver finds
+every site in its folders, draws a sample with a seed, and for each slip writes the changed source
+into a copy of the tree, builds it incrementally and runs the whole test program, sharded over the
+cores. A slip that the compiler refuses is not made; one that a test notices (a failure, a crash, a
+time-out) is caught; the rest survive, unless the reviewed list (scripts/slips-reviewed.txt) holds it
+with the reason it changes nothing a user or a caller can see.
 """
 import argparse
 import collections
