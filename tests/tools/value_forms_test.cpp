@@ -70,8 +70,9 @@ const Form kForms[] = {
     {"POWERLAW --set NR=3", "REACTIONS={1,3}", "\n  REACTIONS = {1, 3} ", "REACTIONS={1,3}}",
      "value \"{1,3}}\" for \"B1.REACTIONS\", a set of integers, holds a brace inside its braces: a set is written as REACTIONS={1,2} "
      "({} for none)"},
-    {"STAGE", "ONS={}", "\n  ONS = {} ", "ONS={",
-     "value \"{\" for \"B1.ONS\", a set of names, is not written in braces: a set is written as ONS={A,B} ({} for none)"},
+    {"POWERLAW --set NR=2", "REACTIONS={}", "\n  REACTIONS = {} ", "REACTIONS={",
+     "value \"{\" for \"B1.REACTIONS\", a set of integers, is not written in braces: a set is written as REACTIONS={1,2} ({} for "
+     "none)"},
     // A component list: a flowsheet list's name, which it follows, or a set. Its arrays follow it.
     {kMixerOverL2, "ComponentList=L2", "\n  ZIN(Y) = 0.5 ", "ComponentList=L2}",
      "value \"L2}\" for \"B1.ComponentList\", a component list, is neither a list's name nor a set in braces: a component list is "
@@ -113,7 +114,7 @@ TEST(InspectorValueForms, EachFormIsTakenAsTheHostReadsItAndItsMalformedTwinRefu
         for (const std::string& given : {"--set " + Quoted(f.value), "--values " + ValuesFile(FileLine(f.value))}) {
             SCOPED_TRACE(given);
             const kt::Inspected r = kt::RunInspector(f.object + " " + given);
-            ASSERT_EQ(r.status, 0) << r.out.substr(0, 400);
+            EXPECT_EQ(r.status, 0) << r.out.substr(0, 400);
             EXPECT_NE(r.out.find(f.shows), std::string::npos) << f.shows;
         }
         for (const std::string& given : {"--set " + Quoted(f.twin), "--values " + ValuesFile(FileLine(f.twin))}) {
@@ -149,20 +150,24 @@ std::string Collapsed(const std::string& text) {  // line breaks and runs of bla
     return out;
 }
 
-// The inspector's commands that a Markdown document shows: the lines of its fenced blocks that start
-// with one, and its code spans (`...`, over line breaks) that hold one whole.
+// The inspector's commands that a Markdown document shows: the lines of its code blocks (fenced or
+// indented) that start with one, and its code spans (`...`, over line breaks) that hold one whole.
 std::vector<std::string> CommandsOf(const std::string& markdown) {
     std::vector<std::string> commands;
     std::string prose;  // the text outside the fenced blocks
     std::istringstream lines(markdown);
-    bool fenced = false;
+    bool fenced = false, indented = false, blankBefore = true;
     for (std::string line; std::getline(lines, line);) {
         const std::string trimmed = Collapsed(line);
         if (trimmed.rfind("```", 0) == 0) {
             fenced = !fenced;
             continue;
         }
-        if (fenced && IsCommand(trimmed)) commands.push_back(trimmed);
+        // An indented code block starts after a blank line; a line indented as much after prose
+        // carries on a list item.
+        indented = !fenced && line.rfind("    ", 0) == 0 && (indented || blankBefore);
+        blankBefore = trimmed.empty();
+        if ((fenced || indented) && IsCommand(trimmed)) commands.push_back(trimmed);
         if (!fenced) prose += line + "\n";
     }
     for (size_t open = prose.find('`'); open != std::string::npos; open = prose.find('`', open + 1)) {
@@ -181,21 +186,31 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
-// A document's command as it runs: TYPE, where it stands for any type, is the mixer, and FILE a values
-// file of the test's own (a comment only, which every type takes).
-std::string AsRun(const std::string& command) {
-    std::string run = std::string(KESTREL_INSPECT_PATH) + command.substr(std::string("kestrel-inspect").size());
-    std::istringstream words(run);
+// The arguments of a document's command as it runs: TYPE, where it stands for any type, is the mixer.
+std::string ArgumentsOf(const std::string& command) {
+    std::istringstream words(command.substr(std::string("kestrel-inspect").size()));
     std::string out;
-    for (std::string w; words >> w;) {
-        if (w == "TYPE") w = "INLETMIXER";
-        if (w == "FILE") {
-            w = kt::OwnFile("doc_values.txt");
-            std::ofstream(w) << "# no values\n";
-        }
-        out += (out.empty() ? "" : " ") + w;
-    }
+    for (std::string w; words >> w;) out += (out.empty() ? "" : " ") + (w == "TYPE" ? std::string("INLETMIXER") : w);
     return out;
+}
+
+TEST(InspectorDocuments, TheCommandsAreReadFromCodeSpansAndBlocks) {
+    const std::string markdown =
+        "Run `kestrel-inspect STAGE\n--set NR=2` or `kestrel-inspect`; `bin/kestrel-inspect` is the program, and\n"
+        "`kestrel-inspect-core` a library.\n"
+        "   ```sh\n"
+        "   kestrel-inspect --list\n"
+        "   cmake --build build `echo kestrel-inspect REFLUXDRUM`\n"
+        "   ```\n"
+        "\n"
+        "    kestrel-inspect POWERLAW --set NR=3\n"
+        "    build/bin/kestrel-inspect TEEMIXER\n"
+        "After the block, `kestrel-inspect  INLETMIXER`.\n"
+        "1. A list item whose second line\n"
+        "    kestrel-inspect reads as prose.\n";
+    const std::vector<std::string> expected{"kestrel-inspect --list", "kestrel-inspect POWERLAW --set NR=3",
+                                            "kestrel-inspect STAGE --set NR=2", "kestrel-inspect", "kestrel-inspect INLETMIXER"};
+    EXPECT_EQ(CommandsOf(markdown), expected);
 }
 
 TEST(InspectorDocuments, EveryCommandTheDocumentsShowRunsAndBuildsAsTheySay) {
@@ -207,9 +222,8 @@ TEST(InspectorDocuments, EveryCommandTheDocumentsShowRunsAndBuildsAsTheySay) {
         for (const std::string& command : CommandsOf(Read(document))) {
             SCOPED_TRACE(document.filename().string() + ": " + command);
             seen.push_back(command);
-            const std::string run = AsRun(command);
-            const kt::Inspected r = kt::RunInspector(run.substr(std::string(KESTREL_INSPECT_PATH).size()));
-            ASSERT_EQ(r.status, 0) << r.out.substr(0, 400);
+            const kt::Inspected r = kt::RunInspector(ArgumentsOf(command));
+            EXPECT_EQ(r.status, 0) << r.out.substr(0, 400);
             if (command.find("--list") != std::string::npos) {
                 EXPECT_NE(r.out.find("\nINLETMIXER\n"), std::string::npos);
                 continue;
