@@ -82,6 +82,10 @@ const Form kForms[] = {
     {kMixerOverL2, "ComponentList={W,X}", "\n  ZIN(W) = 0.5 ", "ComponentList={W,X}}",
      "value \"{W,X}}\" for \"B1.ComponentList\", a component list, holds a brace inside its braces: a component list is written as "
      "ComponentList=L2, a list's name, or ComponentList={A,B} ({} for none)"},
+    // Without a list given, the refusal names the first of the docs' lists.
+    {"INLETMIXER --components A,B,C", "ComponentList={C,A}", "\n  ZIN(C) = 0.5 ", "ComponentList=C}",
+     "value \"C}\" for \"B1.ComponentList\", a component list, is neither a list's name nor a set in braces: a component list is "
+     "written as ComponentList=NC1, a list's name, or ComponentList={A,B} ({} for none)"},
     {kTankWithCi + " --set STREAMCLASS=MIXCIPSD", "CISOLIDS=CI1", "\n  Z_CIIN(CAO) = 0.5 ", "CISOLIDS={CI1",
      "value \"{CI1\" for \"B1.CISOLIDS\", a component list, is neither a list's name nor a set in braces: a component list is "
      "written as CISOLIDS=CI1, a list's name, or CISOLIDS={A,B} ({} for none)"},
