@@ -21,13 +21,23 @@ namespace {
 // A value for a set is its elements between braces, separated by commas ("{F1,F2}", "{1,2}", "{}" for
 // none). Any other text the host would read as a literal of its own, whose elements each end in a
 // double quote, and a brace within the braces would be kept in an element: both are refused, with the
-// form a set is written in. `path` is the user's, `full` the flowsheet's.
-void RequireSetText(EQL_Containable& target, const std::string& path, const std::string& full, const std::string& value) {
+// form a set is written in. A component list takes the name of a flowsheet list as well ("NC1", which
+// it follows); a name holds no brace and no double quote, which the host would read as such a literal.
+// `path` is the user's, `full` the flowsheet's; a refusal for a list shows the first list given as a name.
+void RequireSetText(EQL_Containable& target, const std::string& path, const std::string& full, const std::string& value, const Options& o) {
     const auto* set = dynamic_cast<const EQL_Set*>(&target);
     if (set == nullptr) return;
     const bool braced = value.size() >= 2 && value.front() == '{' && value.back() == '}';
     if (braced && value.find_first_of("{}", 1) == value.size() - 1) return;
-    throw ValueError("value \"" + value + "\" for \"" + full + "\", a set of " + (set->IsStringSet() ? "names" : "integers") + ", " +
+    const std::string start = "value \"" + value + "\" for \"" + full + "\", ";
+    if (target.IsComponentListName()) {
+        if (value.find_first_of("{}\"") == std::string::npos) return;
+        const std::string name = o.componentLists.empty() ? "NC1" : o.componentLists.front().first;
+        throw ValueError(start + "a component list, " +
+                         (braced ? "holds a brace inside its braces" : "is neither a list's name nor a set in braces") +
+                         ": a component list is written as " + path + "=" + name + ", a list's name, or " + path + "={A,B} ({} for none)");
+    }
+    throw ValueError(start + "a set of " + (set->IsStringSet() ? "names" : "integers") + ", " +
                      (braced ? "holds a brace inside its braces" : "is not written in braces") + ": a set is written as " + path +
                      (set->IsStringSet() ? "={A,B}" : "={1,2}") + " ({} for none)");
 }
@@ -155,7 +165,7 @@ std::unique_ptr<eqx::Flowsheet> BuildWith(const Options& o, const std::string& t
                 lastError = e.what();
                 continue;
             }
-            RequireSetText(*target, path, full, value);
+            RequireSetText(*target, path, full, value, o);
             try {
                 fs->SetValue(full, value);
             } catch (const EQL_HostError& e) {

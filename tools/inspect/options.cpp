@@ -295,6 +295,7 @@ const char* Usage() {
            "                            name (--set ZN=NAME); its phases run before B1's, its report follows\n"
            "                            B1's, and --set NAME.NMON=2 sets one of its values\n"
            "  --set PATH=VALUE          a value: FIN=2, ZIN(A)=0.5, PIN.SPEC=Fixed, REACTIONS={1,2};\n"
+           "                            a component list takes a set or a list's name: CISOLIDS=NC1;\n"
            "                            $PATH is the time derivative of a variable: '$MC(A)=0.5'\n"
            "  --values FILE             PATH = VALUE lines, as --set takes them\n"
            "  --time T                  the simulation time at which residuals are evaluated (0)\n"
