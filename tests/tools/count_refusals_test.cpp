@@ -50,7 +50,12 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         {"ZONDRIXSTREAM --set N0=16777217",
          "N0=16777217: 'B1.N0' is 16777217: the zones N0 to NZ come to 16777217, above 16777216, the most elements a set of the host "
          "holds"},
-        // The points 0 to NPTS: one element beside the count's.
+        // The points 0 to NPTS: one element beside the count's. Where the count is first read, for the
+        // property models' sets 1 to NPTS, one past the most a set holds is refused by the same bound, not
+        // in the host's words for a range.
+        {"PIPE_INT --set NPTS=16777217",
+         "NPTS=16777217: 'B1.NPTS' is 16777217, above 16777215, the most elements a set of the host holds less the 1 its set holds "
+         "beside them: the pipe needs at least 2 points (NPTS): the inlet point, one element and the outlet point"},
         {"PIPE_INT2 --set NPTS=16777216",
          "'NPTS' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set holds beside them: the "
          "pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations divide by NPTS - 1"},
