@@ -33,12 +33,13 @@ bool EvenlySpacedElements(Method m) {
     return false;
 }
 
-// The three internal index sets from the values that stand now; the counts that make them within
-// what a set of the host holds.
+// The three internal index sets from the values that stand now; the counts that make them, and the
+// last node with node 0 beside it, within what a set of the host holds.
 void InitialiseIndexSets(EQL_DOMAINREV& d, const Assignments& assign, int pass) {
     const int sections = kestrel::CountWithin(d.NUMSECTIONS, 1, "the number of sections");
     kestrel::InitialiseIndexSet(assign, d, d.EQL_SECTION_SET1, EQL_IntSetValue(1, sections), 1, pass);
-    kestrel::InitialiseIndexSet(assign, d, d.EQL_VALUE_SET1, EQL_IntSetValue(0, d.ENDNODE.Integer()), 2, pass);
+    const int last = kestrel::CountWithin(d.ENDNODE, 0, 1, "the last node, nodes numbered from 0");
+    kestrel::InitialiseIndexSet(assign, d, d.EQL_VALUE_SET1, EQL_IntSetValue(0, last), 2, pass);
     const int points = kestrel::CountWithin(d.NUMPOLYPOINTS, "the inner points of an element");
     kestrel::InitialiseIndexSet(assign, d, d.EQL_POLYPOINT_SET1, EQL_IntSetValue(1, points), 3, pass);
 }
@@ -199,8 +200,18 @@ void EQL_DOMAINREV::Sections(const kestrel::Assignments& assign, bool evenlySpac
         else
             assign(s.STEPLENGTH, (*s.SPACING).Real() * (points + 1), 38);
 
+        // The section's nodes, its first to first + NODECOUNT, lie among the nodes from 0 that a set
+        // of the host holds: a first node given in the model's place, or one after sections of more
+        // nodes than that, is refused before any node past it is counted.
         const int first = s.FIRSTNODE.Integer();
-        const int last = first + s.NODECOUNT.Integer() - 1;
+        const int intervals = s.NODECOUNT.Integer();
+        const int lastOfAll = static_cast<int>(eqx::kMaxSetElements - 1);
+        if (first > lastOfAll - intervals)
+            eqx::Raise({"'", s.FIRSTNODE.Path(), "' is ", eqx::NumberText(first), ", above ", eqx::NumberText(lastOfAll - intervals),
+                        ": the first node of section ", eqx::NumberText(k.Integer()), ", whose ", eqx::NumberText(intervals),
+                        " node intervals would end it past node ", eqx::NumberText(lastOfAll), ", the last of the ",
+                        eqx::NumberText(eqx::kMaxSetElements), " from node 0 that a set of the host holds"});
+        const int last = first + intervals - 1;
         if (HIGHESTORDERDERIVATIVE.Integer() < 2)
             assign(s.SECTIONINTERIOR, EQL_IntSetValue(first + 1, last), 41);
         else if (points == 0 || evenlySpaced)

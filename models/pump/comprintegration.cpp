@@ -29,11 +29,15 @@ namespace {
 
 using Path = EQL_COMPRINTEGRATION;
 
+constexpr const char* kIntervals = "the number of intervals of the compression path";
+
 // The property model of each valid-phase set, {1} for the one the valid phases name, over the
-// interior points 2 to "NINTERVALS" as it stands (none below 2 intervals).
+// interior points 2 to "NINTERVALS" as it stands (none below 2 intervals): no more intervals than
+// its points 1 to NINTERVALS + 1 let a set of the host hold (the least is read after the
+// statements, which give it).
 void InitialiseIndexSets(const Assignments& assign, Path& m, int pass) {
     const Phases phases = kestrel::ChoosePhases(*m.VALIDPHASES);
-    const EQL_IntSetValue interior = kestrel::Range(2, m.NINTERVALS.Integer());
+    const EQL_IntSetValue interior = kestrel::Range(2, kestrel::CountWithin(m.NINTERVALS, kestrel::kNoLowerBound, 1, kIntervals));
     auto models = [&](EQL_INTEGERSET& set1, EQL_INTEGERSET& set2, Phases kind, int statement1, int statement2) {
         InitialiseIndexSet(assign, m, set1, kestrel::Range(1, phases == kind ? 1 : 0), statement1, pass);
         InitialiseIndexSet(assign, m, set2, interior, statement2, pass);
@@ -46,9 +50,7 @@ void InitialiseIndexSets(const Assignments& assign, Path& m, int pass) {
 
 }  // namespace
 
-int kestrel::compression::Intervals(EQL_COMPRINTEGRATION& m) {
-    return kestrel::CountWithin(m.NINTERVALS, 1, 1, "the number of intervals of the compression path");
-}
+int kestrel::compression::Intervals(EQL_COMPRINTEGRATION& m) { return kestrel::CountWithin(m.NINTERVALS, 1, 1, kIntervals); }
 
 int EQL_COMPRINTEGRATION::ExecuteAssignments0(int level, int source, int status) {
     status = EQL_GENERICMODEL::ExecuteAssignments(level - 1, source);

@@ -1,7 +1,9 @@
 // Counts as the inspector's user meets them: a count below its least, one that disagrees with what it
 // counts, one above the most elements a set of the host holds (or, for the points 0 to NPTS, above as
 // many less one), and a table count below what the model writes into its table, each refused with
-// status 2 in one line that names the count; the value that agrees builds.
+// status 2 in one line that names the count; the value that agrees builds. And a domain's node
+// numbers past what a set holds: its last node, and a section's first node whose section would end
+// past it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +52,12 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         {"ZONDRIXSTREAM --set N0=16777217",
          "N0=16777217: 'B1.N0' is 16777217: the zones N0 to NZ come to 16777217, above 16777216, the most elements a set of the host "
          "holds"},
-        // The points 0 to NPTS: one element beside the count's.
+        // The points 0 to NPTS: one element beside the count's. Where the count is first read, for the
+        // property models' sets 1 to NPTS, one past the most a set holds is refused by the same bound, not
+        // in the host's words for a range.
+        {"PIPE_INT --set NPTS=16777217",
+         "NPTS=16777217: 'B1.NPTS' is 16777217, above 16777215, the most elements a set of the host holds less the 1 its set holds "
+         "beside them: the pipe needs at least 2 points (NPTS): the inlet point, one element and the outlet point"},
         {"PIPE_INT2 --set NPTS=16777216",
          "'NPTS' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set holds beside them: the "
          "pipe needs at least 2 intervals (NPTS), an interior point between its ends: its equations divide by NPTS - 1"},
@@ -60,6 +67,56 @@ TEST(CountRefusals, ACountOutsideWhatItCountsIsRefusedInOneLineNamingIt) {
         {"ZVENNA_COOLANT1 --set ENDNODE=16777216",
          "ENDNODE=16777216: 'B1.ENDNODE' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set "
          "holds beside them: the last node, nodes numbered from 0"},
+        // The intervals of the compression path, read first for its interior points 2 to NINTERVALS: at
+        // the most, the points' arrays refuse their size; one past it, the count is named, and two past
+        // it, where the interior alone would be more than a set holds; below its least as well.
+        {"COMPRINTEGRATION --set NINTERVALS=16777215",
+         "NINTERVALS=16777215: array 'B1.TEMP' over sets of 16777216 elements would hold more than the 524288 elements an array of "
+         "the host holds"},
+        {"COMPRINTEGRATION --set NINTERVALS=16777218",
+         "NINTERVALS=16777218: 'B1.NINTERVALS' is 16777218, above 16777215, the most elements a set of the host holds less the 1 its "
+         "set holds beside them: the number of intervals of the compression path"},
+        {"COMPRINTEGRATION --set NINTERVALS=-1",
+         "NINTERVALS=-1: 'B1.NINTERVALS' is -1, below 1: the number of intervals of the "
+         "compression path"},
+        // The domain's last node, read first for the nodes 0 to ENDNODE: at the most, the locations'
+        // array refuses its size; past it and below 0 the node is named, through a distribution's
+        // domain as well.
+        {"DOMAINREV --set ENDNODE=16777215",
+         "ENDNODE=16777215: array 'B1.VALUE' over sets of 16777216 elements would hold more than the 524288 elements an array of the "
+         "host holds"},
+        {"DOMAINREV --set ENDNODE=16777216",
+         "ENDNODE=16777216: 'B1.ENDNODE' is 16777216, above 16777215, the most elements a set of the host holds less the 1 its set "
+         "holds beside them: the last node, nodes numbered from 0"},
+        {"DOMAINREV --set ENDNODE=16777217",
+         "ENDNODE=16777217: 'B1.ENDNODE' is 16777217, above 16777215, the most elements a set of the host holds less the 1 its set "
+         "holds beside them: the last node, nodes numbered from 0"},
+        {"DOMAINREV --set ENDNODE=-1", "ENDNODE=-1: 'B1.ENDNODE' is -1, below 0: the last node, nodes numbered from 0"},
+        {"DISTRIBUTION1DREV --set XDOMAIN.ENDNODE=-1",
+         "XDOMAIN.ENDNODE=-1: 'XDOMAIN.ENDNODE' is -1, below 0: the last node, nodes "
+         "numbered from 0"},
+        // A section's first node whose 8 node intervals would end it past the last node a set holds,
+        // refused before its last node is counted, in the domain, the length domain and a
+        // distribution's domain. At the bound the section ends on node 16777215, past the domain's
+        // own last node, which the locations' array refuses.
+        {"DOMAINREV --set 'SECTION(1).FIRSTNODE=16777207'", "SECTION(1).FIRSTNODE=16777207: array 'B1.VALUE' has no element (16777208)"},
+        {"DOMAINREV --set 'SECTION(1).FIRSTNODE=16777208'",
+         "SECTION(1).FIRSTNODE=16777208: 'B1.SECTION(1).FIRSTNODE' is 16777208, above 16777207: the first node of section 1, whose 8 "
+         "node intervals would end it past node 16777215, the last of the 16777216 from node 0 that a set of the host holds"},
+        {"DOMAINREV --set 'SECTION(1).FIRSTNODE=2147483647'",
+         "SECTION(1).FIRSTNODE=2147483647: 'B1.SECTION(1).FIRSTNODE' is 2147483647, above 16777207: the first node of section 1, "
+         "whose 8 node intervals would end it past node 16777215, the last of the 16777216 from node 0 that a set of the host holds"},
+        {"LENGTHDOMAINREV --set 'SECTION(1).FIRSTNODE=2147483647'",
+         "SECTION(1).FIRSTNODE=2147483647: 'B1.SECTION(1).FIRSTNODE' is 2147483647, above 16777207: the first node of section 1, "
+         "whose 8 node intervals would end it past node 16777215, the last of the 16777216 from node 0 that a set of the host holds"},
+        {"DISTRIBUTION1DREV --set 'XDOMAIN.SECTION(1).FIRSTNODE=2147483647'",
+         "XDOMAIN.SECTION(1).FIRSTNODE=2147483647: 'XDOMAIN.SECTION(1).FIRSTNODE' is 2147483647, above 16777207: the first node of "
+         "section 1, whose 8 node intervals would end it past node 16777215, the last of the 16777216 from node 0 that a set of the "
+         "host holds"},
+        // Section 2 after a first of 16777215 intervals, at node 16777215 where the model puts it.
+        {"DOMAINREV --set NUMSECTIONS=2 --set 'SECTION(1).NODECOUNT=16777215'",
+         "SECTION(1).NODECOUNT=16777215: 'B1.SECTION(2).FIRSTNODE' is 16777215, above 16777207: the first node of section 2, whose 8 "
+         "node intervals would end it past node 16777215, the last of the 16777216 from node 0 that a set of the host holds"},
         // Tables narrower than what the model writes into them.
         {"PUMPPERFCURVE --set NCT=0",
          "NCT=0: 'B1.NCT' is 0, below 1: the curves of the tables, which must hold curve 1, written by the default curve"},
