@@ -24,7 +24,7 @@
 #include <sstream>
 
 #include "conformance/configurations.h"
-#include "exports.h"
+#include "support/exported_types.h"
 #include "support/library_fixture.h"
 
 namespace literal_names_test {
@@ -298,6 +298,7 @@ const Made& AllMade() {
 class LiteralNames : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LiteralNames, EveryNameAndStatementIsWrittenWhereItIsMade) {
+    ASSERT_EQ(kt::LibraryTypes().error, "");
     const std::string type = GetParam();
     const auto sources = SourcesOf(type);
     ASSERT_FALSE(sources.empty()) << "no sources named after " << type << " under models/";
@@ -323,13 +324,7 @@ TEST_P(LiteralNames, EveryNameAndStatementIsWrittenWhereItIsMade) {
     EXPECT_TRUE(missing.empty()) << type << ": not written out where made:" << list;
 }
 
-std::vector<std::string> LibraryTypes() {
-    std::vector<std::string> types = inspect::FactoryTypes(KESTREL_LIBRARY_PATH);
-    std::sort(types.begin(), types.end());
-    return types;
-}
-
-INSTANTIATE_TEST_SUITE_P(Types, LiteralNames, ::testing::ValuesIn(LibraryTypes()),
+INSTANTIATE_TEST_SUITE_P(Types, LiteralNames, ::testing::ValuesIn(kt::LibraryTypes().types),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The reading itself: a positional list is no place where a name is made; a named field, a call's

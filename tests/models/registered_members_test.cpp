@@ -26,7 +26,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "exports.h"
+#include "support/exported_types.h"
 #include "support/library_fixture.h"
 
 namespace registered_members_test {
@@ -118,15 +118,10 @@ std::string FirstDifference(const std::vector<std::string>& expected, const std:
     return out.str();
 }
 
-std::vector<std::string> LibraryTypes() {
-    std::vector<std::string> types = inspect::FactoryTypes(KESTREL_LIBRARY_PATH);
-    std::sort(types.begin(), types.end());
-    return types;
-}
-
 class RegisteredMembers : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RegisteredMembers, AsReviewed) {
+    ASSERT_EQ(kt::LibraryTypes().error, "");
     const std::string& type = GetParam();
     kt::Built b(type, {"A", "B"});
     const std::vector<std::string> actual = MemberLines(dynamic_cast<EQL_Container&>(*b.object));
@@ -143,17 +138,30 @@ TEST_P(RegisteredMembers, AsReviewed) {
     EXPECT_TRUE(expected == actual) << type << " registers other members than " << file << " holds: " << FirstDifference(expected, actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exported, RegisteredMembers, ::testing::ValuesIn(LibraryTypes()),
+INSTANTIATE_TEST_SUITE_P(Exported, RegisteredMembers, ::testing::ValuesIn(kt::LibraryTypes().types),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A reviewed file whose type the library no longer exports would go unchecked.
 TEST(RegisteredMembersFiles, EachBelongsToAnExportedType) {
-    const std::vector<std::string> types = LibraryTypes();
+    ASSERT_EQ(kt::LibraryTypes().error, "");
+    const std::vector<std::string>& types = kt::LibraryTypes().types;
     for (const auto& entry : fs::directory_iterator(MembersFolder())) {
         const std::string type = entry.path().stem().string();
         EXPECT_EQ(entry.path().extension(), ".txt") << entry.path();
         EXPECT_TRUE(std::binary_search(types.begin(), types.end(), type)) << entry.path() << " names no exported type";
     }
+}
+
+// A library whose types cannot be read makes one entry, whose test fails with the reader's message,
+// where the suites over its types would otherwise end the program before its first test.
+TEST(RegisteredMembersFiles, ALibraryWhoseTypesCannotBeReadGivesOneEntryWithTheReadersMessage) {
+    const kt::TypesRead unread = kt::ReadTypes("/nonexistent/libKestrel51.so");
+    EXPECT_EQ(unread.types, std::vector<std::string>{kt::kUnreadTypes});
+    EXPECT_EQ(unread.error, "the types of /nonexistent/libKestrel51.so could not be read: cannot read /nonexistent/libKestrel51.so");
+    const kt::TypesRead read = kt::ReadTypes(KESTREL_LIBRARY_PATH);
+    EXPECT_EQ(read.error, "");
+    EXPECT_TRUE(std::is_sorted(read.types.begin(), read.types.end()));
+    EXPECT_TRUE(std::binary_search(read.types.begin(), read.types.end(), "INLETMIXER"));
 }
 
 }  // namespace registered_members_test

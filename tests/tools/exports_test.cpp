@@ -5,6 +5,7 @@
 
 #include <elf.h>
 
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -122,18 +123,33 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
     } cases[] = {
         {"another magic", [](Image& i) { i.header.e_ident[EI_MAG1] = 'X'; }, "IMAGE is not a 64-bit ELF object"},
         {"32 bits", [](Image& i) { i.header.e_ident[EI_CLASS] = ELFCLASS32; }, "IMAGE is not a 64-bit ELF object"},
-        {"section headers smaller than they are", [](Image& i) { i.header.e_shentsize = sizeof(Elf64_Shdr) - 1; }, truncated},
+        // Entries of another size than the class fixes are refused, larger or smaller: read at the
+        // stride said, the records would be misaligned and misread.
+        {"section headers smaller than they are", [](Image& i) { i.header.e_shentsize = sizeof(Elf64_Shdr) - 1; },
+         "IMAGE has section headers of 63 bytes, where a 64-bit ELF object's are 64"},
+        {"section headers one byte larger", [](Image& i) { i.header.e_shentsize = sizeof(Elf64_Shdr) + 1; },
+         "IMAGE has section headers of 65 bytes, where a 64-bit ELF object's are 64"},
+        {"section headers of 68 bytes", [](Image& i) { i.header.e_shentsize = 68; },
+         "IMAGE has section headers of 68 bytes, where a 64-bit ELF object's are 64"},
+        {"section headers of two in one", [](Image& i) { i.header.e_shentsize = 2 * sizeof(Elf64_Shdr); },
+         "IMAGE has section headers of 128 bytes, where a 64-bit ELF object's are 64"},
+        {"symbols one byte smaller", [](Image& i) { i.sections[1].sh_entsize = sizeof(Elf64_Sym) - 1; },
+         "IMAGE has dynamic symbols of 23 bytes, where a 64-bit ELF object's are 24"},
+        {"symbols one byte larger", [](Image& i) { i.sections[1].sh_entsize = sizeof(Elf64_Sym) + 1; },
+         "IMAGE has dynamic symbols of 25 bytes, where a 64-bit ELF object's are 24"},
+        {"symbols of 28 bytes", [](Image& i) { i.sections[1].sh_entsize = 28; },
+         "IMAGE has dynamic symbols of 28 bytes, where a 64-bit ELF object's are 24"},
+        {"symbols of 16 bytes", [](Image& i) { i.sections[1].sh_entsize = 16; },
+         "IMAGE has dynamic symbols of 16 bytes, where a 64-bit ELF object's are 24"},
+        {"symbols of 4 GiB and 24 bytes", [](Image& i) { i.sections[1].sh_entsize = (uint64_t{1} << 32) + sizeof(Elf64_Sym); },
+         "IMAGE has dynamic symbols of 4294967320 bytes, where a 64-bit ELF object's are 24"},
         {"one section header more than the file", [](Image& i) { i.header.e_shnum = 4; }, truncated},
         {"the strings' header just past the last", [](Image& i) { i.sections[1].sh_link = 3; }, truncated},
         {"the strings' header far past it", [](Image& i) { i.sections[1].sh_link = 1000; }, truncated},
         {"symbols past the end of the file", [](Image& i) { i.sections[1].sh_offset = i.header.e_shoff; }, truncated},
         {"a table of more than 4 GiB", [](Image& i) { i.sections[1].sh_size = (uint64_t{1} << 32) + sizeof(Elf64_Sym); }, truncated},
-        {"symbols smaller than they are, the last cut short",
-         [](Image& i) {
-             i.sections[1].sh_entsize = 16;
-             i.sections[1].sh_size = 16 * 16 + sizeof(Elf64_Sym) - 1;  // the last of 16 one byte short
-         },
-         truncated},
+        // Whole records only: a table one byte short of its last record reads the others.
+        {"a table one byte short of its last symbol", [](Image& i) { i.sections[1].sh_size -= 1; }, "(read)"},
         {"a name at the end of the strings", [](Image& i) { i.symbols.back().st_name = static_cast<Elf64_Word>(i.strings.size()); },
          "IMAGE has a symbol name outside its string table"},
         {"a name far past it", [](Image& i) { i.symbols.back().st_name = 1u << 30; }, "IMAGE has a symbol name outside its string table"},
@@ -141,7 +157,8 @@ TEST(InspectorExports, AnImageCutShortOrHoldingLessThanItSaysIsRefusedInOneLine)
         // is not read.
         {"a name at the last byte", [](Image& i) { i.symbols.back().st_name = static_cast<Elf64_Word>(i.strings.size() - 1); }, "(read)"},
         {"symbols of no size", [](Image& i) { i.sections[1].sh_entsize = 0; }, "(read)"},
-        {"no section headers, said to be smaller than one", [](Image& i) { i.header.e_shnum = 0, i.header.e_shentsize = 0; }, truncated},
+        {"no section headers, said to be smaller than one", [](Image& i) { i.header.e_shnum = 0, i.header.e_shentsize = 0; },
+         "IMAGE has section headers of 0 bytes, where a 64-bit ELF object's are 64"},
         {"no section headers", [](Image& i) { i.header.e_shnum = 0; }, "(read)"},
         {"no section headers, at the end of the file", [](Image& i) { i.header.e_shnum = 0, i.header.e_shoff = i.Bytes().size(); },
          "(read)"},
@@ -171,6 +188,66 @@ TEST(InspectorExports, ANameWithoutItsEndEndsWithTheStrings) {
     Image image({{"A"}, {"LASTFactory"}});
     image.sections[2].sh_size -= 1;  // the table ends before the last name's NUL
     EXPECT_EQ(Exported(image.Bytes()), (std::vector<std::string>{"A", "LASTFactory"}));
+}
+
+// The image's bytes with its section headers moved to the end, and `more` headers after its own that
+// say the same as its symbols' header.
+std::string WithMoreSymbolTables(const Image& image, size_t more) {
+    std::string bytes = image.Bytes();
+    Elf64_Ehdr header = image.header;
+    header.e_shoff = bytes.size();
+    header.e_shnum = static_cast<Elf64_Half>(3 + more);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    bytes.append(reinterpret_cast<const char*>(image.sections), sizeof image.sections);
+    for (size_t k = 0; k < more; ++k) bytes.append(reinterpret_cast<const char*>(&image.sections[1]), sizeof(Elf64_Shdr));
+    return bytes;
+}
+
+// An object has one dynamic symbol table, and the reading reads it once: an image saying it has
+// more is refused, however many it says and however large the one table is, before any is read.
+TEST(InspectorExports, OneDynamicSymbolTableIsReadAndAnImageSayingItHasMoreIsRefused) {
+    std::vector<Symbol> many;
+    for (int k = 0; many.size() * sizeof(Elf64_Sym) < (size_t{1} << 20); ++k) many.push_back({"F" + std::to_string(k)});
+    const Image large(many);
+    EXPECT_EQ(Exported(WithMoreSymbolTables(large, 0)).size(), many.size());
+    const std::string refused = "IMAGE has more than one dynamic symbol table";
+    for (const size_t more : {1, 1000, 10000}) {
+        SCOPED_TRACE(more);
+        EXPECT_EQ(Refusal(WithMoreSymbolTables(large, more)), refused);
+    }
+    // A second table of no entries is refused too, before or after the one read.
+    Image empty(kLibrary);
+    const std::string bytes = WithMoreSymbolTables(empty, 1);
+    for (const uint64_t at : {sizeof(Elf64_Shdr), 3 * sizeof(Elf64_Shdr)}) {
+        std::string changed = bytes;
+        const uint64_t zero = 0;
+        std::memcpy(changed.data() + empty.Bytes().size() + at + offsetof(Elf64_Shdr, sh_entsize), &zero, sizeof zero);
+        EXPECT_EQ(Refusal(changed), refused) << at;
+    }
+}
+
+// Names at each byte of one long name are as many names as places, and more bytes of names than the
+// object holds are refused: 100 names at the first 100 bytes of a 4,000-byte name, 395,050 bytes in
+// all (4,000 + 3,999 + ... + 3,901), read from an object of that size and refused from one a byte shorter.
+TEST(InspectorExports, NamesSharingTheirEndsAreReadUpToTheBytesTheObjectHolds) {
+    std::vector<Symbol> symbols{{std::string(4000, 'A')}};
+    symbols.resize(100, Symbol{"X"});
+    Image image(symbols);
+    for (size_t k = 1; k < image.symbols.size(); ++k) image.symbols[k].st_name = static_cast<Elf64_Word>(k);
+    const size_t total = 395050;
+    std::string bytes = image.Bytes();
+    ASSERT_LT(bytes.size(), total);
+    bytes.resize(total, '\0');
+    const std::vector<std::string> names = Exported(bytes);
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.front(), std::string(3901, 'A'));
+    EXPECT_EQ(names.back(), std::string(4000, 'A'));
+    bytes.resize(total - 1);
+    EXPECT_EQ(Refusal(bytes), "IMAGE names its symbols in more bytes than it holds");
+    // Symbols that share one place share its name, which counts once: 4,000 bytes of an object of 6,000 and more.
+    for (Elf64_Sym& symbol : image.symbols) symbol.st_name = 1;
+    image.symbols.front().st_name = 0;
+    EXPECT_EQ(Exported(image.Bytes()), std::vector<std::string>{std::string(4000, 'A')});
 }
 
 }  // namespace exports_test

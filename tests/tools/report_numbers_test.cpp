@@ -52,6 +52,14 @@ TEST(InspectorReport, ResidualsAndTheTimeShowTwelveDigitsAndValuesTheHostsTen) {
     const kt::Inspected json = kt::RunInspector(kMixer + " --time 1234567890123456 --json");
     ASSERT_EQ(json.status, 0) << json.out;
     EXPECT_NE(json.out.find("\n  \"time\": 1.23456789012e+15,\n"), std::string::npos) << json.out.substr(0, 400);
+    // Without --time the residuals are at time 0, which the JSON report gives and the text one leaves out.
+    const kt::Inspected untimed = kt::RunInspector(kMixer);
+    ASSERT_EQ(untimed.status, 0) << untimed.out;
+    EXPECT_EQ(untimed.out.find("Time:"), std::string::npos) << untimed.out.substr(0, 400);
+    const kt::Inspected untimedJson = kt::RunInspector(kMixer + " --json");
+    ASSERT_EQ(untimedJson.status, 0) << untimedJson.out;
+    EXPECT_NE(untimedJson.out.find("\n  \"type\": \"INLETMIXERFWD\",\n  \"time\": 0,\n"), std::string::npos)
+        << untimedJson.out.substr(0, 400);
 }
 
 // The mixer over three components and two feeds makes 1 + 3 + 1 + 1 = 6 equations (the total flow,

@@ -126,6 +126,8 @@ TEST(Inspector, TimeDerivativesAndTheTimeReachTheResiduals) {
         // V - (VCUM - VCUM_OLD + FVOL0 * (TAU - hours elapsed)): 1 - 2 * (10 - 2.5), then 1 - 2 * (10 - 12.5).
         {pfr + "--time 2.5", "EQL_Eqn44 ", -14.0},
         {pfr + "--time 12.5", "EQL_Eqn44 ", 6.0},
+        // Without --time, at time 0: 1 - 2 * (10 - 0).
+        {pfr, "EQL_Eqn44 ", -19.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -158,6 +160,17 @@ TEST(Inspector, TheReportShowsEveryObjectOfTheTreeOrTheOneNamed) {
     ASSERT_NE(port, std::string::npos) << tree.out;
     EXPECT_LT(top, port);
     EXPECT_NE(tree.out.find("  IN_F(S2).F = 3 ", port), std::string::npos);
+    // The first object starts the report; each after it follows a blank line.
+    EXPECT_EQ(top, 0u);
+    size_t objects = 0;
+    for (size_t at = 0; (at = tree.out.find(" V8.0 as B1", at)) != std::string::npos; ++at, ++objects) {
+        const size_t line = tree.out.rfind('\n', at);
+        if (objects == 0)
+            EXPECT_EQ(line, std::string::npos) << tree.out.substr(0, at);
+        else
+            EXPECT_EQ(tree.out.compare(line - 1, 2, "\n\n"), 0) << tree.out.substr(line - 40, 80);
+    }
+    EXPECT_EQ(objects, 3u);
 
     const Result json = Inspect("--json");
     ASSERT_EQ(json.status, 0) << json.out;
@@ -509,6 +522,7 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         const char* args;
         const char* type;
         const char* call;
+        int mode;
         int group;
         const char* routine;
         const char* library;
@@ -516,10 +530,11 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         std::vector<std::string> outputs;  // the first outputs, in order
     };
     const Case cases[] = {
-        {"PIPEPRESCALC", "PIPEPRESCALC", "EQL_Eqn10", 5, "ZQ55IF_splimit", "Lathe", {"DP_FRIC_C", "DPMIN", "DPMAX"}, {"DP_FR"}},
+        {"PIPEPRESCALC", "PIPEPRESCALC", "EQL_Eqn10", 0, 5, "ZQ55IF_splimit", "Lathe", {"DP_FRIC_C", "DPMIN", "DPMAX"}, {"DP_FR"}},
         {"PIPEPRESCALC --set BLOCKVERSION=20",
          "PIPEPRESCALC",
          "EQL_Eqn9",
+         0,
          4,
          "ZQ55IF_SPPINT3",
          "Kestrel",
@@ -528,11 +543,22 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         {"LHHW --set NR=1 --component-option KBASE=1",
          "LHHW",
          "EQL_Eqn18",
+         0,
          4,
          "ZQ55IF_spenth_molar",
          "Kestrel",
          {"T_STD", "P_STD", "by value 1"},
          {"HV(A)", "HV(B)"}},
+        // A real constant passed by value shows in the report's number form, as a residual does.
+        {"DECANTERQEV",
+         "DECANTERQEV",
+         "EQL_Eqn55",
+         5,
+         43,
+         "ZQ55IF_spl12x",
+         "Lathe",
+         {"by value 1", "VL1", "VL2", "F_MAX"},
+         {"LIQ1DRAW(1).FRAC", "FL1_OVER(1)"}},
     };
     const auto prefix = [](std::vector<std::string> shown, size_t n) {
         shown.resize(std::min(shown.size(), n));
@@ -542,11 +568,11 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         SCOPED_TRACE(c.args);
         const kt::CallSites* sites = kt::CallSitesOf(c.type);
         ASSERT_NE(sites, nullptr);
-        const std::string site = std::to_string(sites->at(c.call)), group = std::to_string(c.group);
+        const std::string site = std::to_string(sites->at(c.call)), mode = std::to_string(c.mode), group = std::to_string(c.group);
 
         const Result text = Inspect(c.args);
         ASSERT_EQ(text.status, 0) << text.out;
-        const std::string lines = CallLines(text.out, "  " + std::string(c.call) + " [site " + site + ", mode 0, group " + group +
+        const std::string lines = CallLines(text.out, "  " + std::string(c.call) + " [site " + site + ", mode " + mode + ", group " + group +
                                                           "]: " + c.routine + " of library " + c.library + "\n");
         ASSERT_FALSE(lines.empty()) << text.out.substr(std::min(text.out.size(), text.out.find("Procedure calls")));
         EXPECT_EQ(prefix(TextArguments(lines, "input"), c.inputs.size()), c.inputs) << lines;
@@ -555,7 +581,7 @@ TEST(Inspector, AProcedureCallShowsItsRoutineAndItsArgumentsInTheOrderPassed) {
         const Result json = Inspect(std::string(c.args) + " --json");
         ASSERT_EQ(json.status, 0) << json.out;
         const std::string line =
-            JsonLine(json.out, "{\"name\": \"" + std::string(c.call) + "\", \"site\": " + site + ", \"mode\": 0, \"group\": " + group +
+            JsonLine(json.out, "{\"name\": \"" + std::string(c.call) + "\", \"site\": " + site + ", \"mode\": " + mode + ", \"group\": " + group +
                                    ", \"routine\": \"" + c.routine + "\", \"library\": \"" + c.library + "\", \"inputs\": [");
         ASSERT_FALSE(line.empty()) << json.out.substr(std::min(json.out.size(), json.out.find("\"calls\"")), 2000);
         EXPECT_EQ(prefix(JsonArguments(line, "input"), c.inputs.size()), c.inputs) << line;
