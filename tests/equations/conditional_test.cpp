@@ -128,6 +128,18 @@ TEST_F(Conditionals, AnElseIfChainNestsInTheElseBranchesWithGrowingDepth) {
     EXPECT_EQ(set.Conditionals().size(), 4u);
     EXPECT_EQ(set.Conditionals()[3].parent, 2);
     EXPECT_EQ(set.Conditionals()[3].parentBranch, 1);
+    // Each equation's innermost conditional and branch (0 THEN, 1 ELSE); AFTER stands in none.
+    const std::map<std::string, std::pair<std::string, int>> where = {
+        {"E1", {"EQL_If1", 0}}, {"E2", {"EQL_If2", 0}}, {"E3", {"EQL_If3", 0}},
+        {"E4", {"EQL_If4", 0}}, {"E5", {"EQL_If4", 1}}, {"AFTER", {"", -1}},
+    };
+    ASSERT_EQ(set.Equations().size(), where.size());
+    for (const auto& e : set.Equations()) {
+        SCOPED_TRACE(e.name);
+        const auto& [conditional, branch] = where.at(e.name);
+        EXPECT_EQ(e.conditional < 0 ? "" : set.Conditionals()[static_cast<size_t>(e.conditional)].name, conditional);
+        EXPECT_EQ(e.branch, branch);
+    }
 }
 
 TEST_F(Conditionals, AnIfInsideThenReachesTheHostBeforeTheEnclosingCondition) {
@@ -152,6 +164,20 @@ TEST_F(Conditionals, AnIfInsideThenReachesTheHostBeforeTheEnclosingCondition) {
     EXPECT_EQ(outer.name, "OUTER");
     ASSERT_EQ(outer.branches[0].size(), 2u);
     EXPECT_EQ(outer.branches[0][1].kind, eqx::Item::Conditional);
+    EXPECT_EQ(set.Conditionals()[0].parent, 1);
+    EXPECT_EQ(set.Conditionals()[0].parentBranch, 0);
+    // Each equation's innermost conditional and branch (0 THEN, 1 ELSE), the ELSE ones after a
+    // nested conditional's close included.
+    const std::map<std::string, std::pair<std::string, int>> where = {
+        {"T1", {"OUTER", 0}}, {"T2", {"INNER", 0}}, {"T3", {"INNER", 1}}, {"F1", {"OUTER", 1}}, {"F2", {"OUTER", 1}},
+    };
+    ASSERT_EQ(set.Equations().size(), where.size());
+    for (const auto& e : set.Equations()) {
+        SCOPED_TRACE(e.name);
+        ASSERT_GE(e.conditional, 0);
+        EXPECT_EQ(set.Conditionals()[static_cast<size_t>(e.conditional)].name, where.at(e.name).first);
+        EXPECT_EQ(e.branch, where.at(e.name).second);
+    }
     EXPECT_EQ(eqx::Describe(set),
               "IF OUTER [depth 1, saved index 0]: X > 0\nTHEN\n  T1 [index 0, group 0]: +X\n  IF INNER [depth 2, saved index 1]: Y > 0\n"
               "  THEN\n    T2 [index 1, group 0]: +Y\n  ELSE\n    T3 [index 1, group 0]: +Z\n  END INNER\nELSE\n"

@@ -195,6 +195,65 @@ TEST_F(Malformed, ProgramsThatDoNotParseAreFindingsAndHostErrors) {
     }
 }
 
+// A text, a specification or a set stands in a condition only as an operand of a comparison: at the
+// condition's root, under 'and' and 'or' and inside arithmetic it is refused where it stands.
+TEST_F(Malformed, NonNumericOperandsOutsideAComparisonAreRefusedInConditions) {
+    EQL_StrSetValue names("PFR\"CSTR\"");
+    auto text = [&] { m->AddTerm("abc", index - 1); };
+    auto spec = [&] { m->AddTerm(EQL_SpecType_Fixed, index - 1); };
+    auto test = [&] { Op(EOp_Greater), Var(m->X), Var(m->Y); };
+    struct Case {
+        const char* name;
+        std::function<void()> tokens;
+        const char* error;
+    } cases[] = {
+        {"a text as the condition", [&] { text(); }, "string literal \"abc\" at token 0 is not an operand of a comparison"},
+        {"a specification as the condition", [&] { spec(); }, "specification code 4 at token 0 is not an operand of a comparison"},
+        {"a text under 'and'", [&] { Op(EOp_And), test(), text(); }, "string literal \"abc\" at token 4 is not an operand of a comparison"},
+        {"a specification under 'and'", [&] { Op(EOp_And), spec(), test(); },
+         "specification code 4 at token 1 is not an operand of a comparison"},
+        {"a text under 'or'", [&] { Op(EOp_Or), text(), test(); }, "string literal \"abc\" at token 1 is not an operand of a comparison"},
+        {"a specification under 'or'", [&] { Op(EOp_Or), test(), spec(); },
+         "specification code 4 at token 4 is not an operand of a comparison"},
+        {"a set under 'or'", [&] { Op(EOp_Or), test(), m->AddTerm(names, index - 1); },
+         "set value {PFR, CSTR} at token 4 is not an operand of a comparison"},
+        {"a text in a sum compared", [&] { Op(EOp_Greater), Op(EOp_Plus), Var(m->X), text(), Var(m->Y); },
+         "string literal \"abc\" at token 3 is not an operand of a comparison"},
+        {"a specification in a product compared", [&] { Op(EOp_Equal), Var(m->X), Op(EOp_Times), spec(), Var(m->Y); },
+         "specification code 4 at token 3 is not an operand of a comparison"},
+        {"a text negated", [&] { Op(EOp_Less), Op(EOp_Negate), text(), Var(m->Y); },
+         "string literal \"abc\" at token 2 is not an operand of a comparison"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin();
+        m->AddEquation("T", index, 1);
+        Var(m->X);
+        m->AddConditional();
+        m->AddCondExpress(0, "EQL_If9", 1);
+        c.tokens();
+        m->EndCondExpress(0);
+        index = 0;
+        m->AddEquation("E", index, 1);
+        Var(m->Y);
+        m->AddConditional();
+        eqx::EquationSet set(*m);
+        ASSERT_EQ(set.Conditionals().size(), 1u);
+        EXPECT_EQ(set.Conditionals()[0].condition.error, c.error);
+        eqx::PassResults r;
+        r.counted = r.emitted = 1;
+        EXPECT_TRUE(Mentions(eqx::CheckConformance(set, r),
+                             std::string("M1: condition 'EQL_If9' (saved index 0): the condition does not parse: ") + c.error));
+        try {
+            eqx::ConditionHolds(set, 0);
+            ADD_FAILURE() << "evaluated";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("M1: condition 'EQL_If9' (saved index 0): the program does not parse: ") + c.error);
+        }
+    }
+}
+
 TEST_F(Malformed, ConditionsNeedATestAtTheirRootAndBrokenLogsAreProblems) {
     Begin();
     m->AddEquation("T", index, 1);

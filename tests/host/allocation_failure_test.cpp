@@ -4,6 +4,7 @@
 // give back every block it took.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -12,8 +13,16 @@
 #include <vector>
 
 #include "exports.h"
+#include "support/host_fixture.h"
 #include "support/library_fixture.h"
 #include "support/pvc_reactor.h"
+
+// The test program's own allocation functions (tests/tools/report_memory_test.cpp) refuse the block
+// numbered g_beforeRefusal (from 0) of those the C++ runtime's heap is asked for next, once; -1 while
+// none is to be refused.
+namespace report_memory_test {
+extern std::atomic<long> g_beforeRefusal;
+}  // namespace report_memory_test
 
 namespace allocation_failure_test {
 
@@ -353,6 +362,59 @@ TEST(AllocationFailureRows, EveryExportedTypeHasARow) {
     std::set<std::string> covered;
     for (const Row& r : Rows()) covered.insert(r.type);
     for (const std::string& type : inspect::FactoryTypes(KESTREL_LIBRARY_PATH)) EXPECT_TRUE(covered.count(type)) << type;
+}
+
+// A variable's time derivative is made when first asked for, in a host block, and kept in the
+// variable's side record, which the runtime's heap holds. When the host allocator refuses the block,
+// that is said naming the variable; wherever the heap refuses a block on the way, the derivative's
+// block is given back. Either way the variable is left without one: asked again, it makes it as if
+// never asked.
+TEST(TimeDerivativeAllocationFailure, EveryRefusedBlockLeavesTheVariableWithoutADerivativeAndGivesBackTheBlock) {
+    {
+        kt::ProbeModel owner;
+        EQL_REALVARIABLE holdup(true);
+        holdup.AddProperty(&owner, "HOLDUP_OF_THE_VESSEL", nullptr, EQL_Direction_None, false);
+        eqx::FailNextAllocations(1);
+        try {
+            holdup.DERIVATIVE();
+            ADD_FAILURE() << "made without a block";
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), "the time derivative of '" + holdup.Path() + "' could not be made: out of memory");
+        }
+        eqx::FailNextAllocations(0);
+        EXPECT_STREQ(holdup.DERIVATIVE().Name(), "$HOLDUP_OF_THE_VESSEL");
+    }
+    long refused = 0;
+    for (long k = 0;; ++k) {
+        SCOPED_TRACE("the heap's block " + std::to_string(k) + " refused");
+        kt::ProbeModel owner;
+        EQL_REALVARIABLE holdup(true);
+        holdup.AddProperty(&owner, "HOLDUP_OF_THE_VESSEL", nullptr, EQL_Direction_None, false);
+        const eqx::AllocatorStats before = eqx::Allocator();
+        bool failed = false;
+        report_memory_test::g_beforeRefusal = k;
+        try {
+            holdup.DERIVATIVE();
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+        const bool reached = report_memory_test::g_beforeRefusal < 0;
+        report_memory_test::g_beforeRefusal = -1;
+        const eqx::AllocatorStats after = eqx::Allocator();
+        if (!reached) {
+            // The call needs k blocks or fewer: it made the derivative, and every point before failed.
+            ASSERT_FALSE(failed);
+            EXPECT_EQ(refused, k);
+            break;
+        }
+        ASSERT_TRUE(failed) << "the refused block was not the derivative's";
+        ++refused;
+        EXPECT_EQ(after.allocations - before.allocations, after.frees - before.frees) << "a host block was kept";
+        EQL_Derivative& made = holdup.DERIVATIVE();
+        EXPECT_STREQ(made.Name(), "$HOLDUP_OF_THE_VESSEL");
+        EXPECT_EQ(&holdup.DERIVATIVE(), &made);
+    }
+    EXPECT_GE(refused, 2);  // the side record and its place in the host's table of them at least
 }
 
 }  // namespace allocation_failure_test

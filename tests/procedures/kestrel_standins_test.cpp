@@ -300,6 +300,11 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
         {3, x, y, 75.0, 60.0, 60.0, 0, 60.0},                          // limits that meet
         {3, x, y, 75.0, 60.0, 5.0, 1, 70.0},                           // limits the wrong way round, and not used
         {4, x, {200.0, 300.0, 400.0}, 75.0, 0.0, 1000.0, 0, refused},  // more points, whatever follows the table
+        // On an inner point, that point's value itself: 0.3 + (0.9 - 0.3) would be 0.90000000000000013,
+        // 0.2 + (0.9 - 0.2) 0.89999999999999991.
+        {3, {0.0, 0.5, 1.0}, {0.3, 0.9, 1.0}, 0.5, 0.0, 1000.0, 0, 0.9},
+        {3, {0.0, 0.5, 1.0}, {0.2, 0.9, 1.0}, 0.5, 0.0, 1000.0, 1, 0.9},
+        {4, {0.0, 0.5, 0.7, 1.0}, {0.3, 0.9, 0.2, 1.0}, 0.7, 0.0, 1000.0, 0, 0.2},  // the second inner point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -314,7 +319,7 @@ TEST_F(KestrelStandIns, ValveTableIsInterpolatedAndLimited) {
             EXPECT_EQ(status, eqx::kProcRoutineFailed);
         } else {
             EXPECT_EQ(status, 0);
-            EXPECT_NEAR(res, -c.value, 1e-12);
+            EXPECT_EQ(res, -c.value);  // every value above is exact in binary or a table point
         }
     }
 }
@@ -428,6 +433,49 @@ TEST_F(KestrelStandIns, IntegrationsAlongTheExpansionAtTheirBranches) {
         {"no volume of Diener's against the pressure", CallDirect(diener, {10.0, 10.0, 12.0, 0.0, 1.0, beta, 1e-3, 0.9, 1.0, 0.0, 40.0}, 3, 0)},
     };
     for (const Refusal& r : refusals) EXPECT_NE(r.call.iFail, 0) << r.what;
+}
+
+// The integrations take a real count of points, rounded to the nearest whole count (halves up) and
+// made even by one more interval when odd: below 1.5 points there is no Simpson sum. The expansion
+// v(p) = 0.001 (10 / p)^3 from 10 to 9.5 bar does not choke, and its curvature tells 2 intervals
+// from 4 by some 4e-7 in the flux.
+TEST_F(KestrelStandIns, IntegrationPointsRoundToAnEvenCountOfIntervals) {
+    EQL_ProcedureEntry simpson = Entry("ZQ55IF_psimpint"), diener = Entry("ZQ55IF_pdienerint");
+    auto v = [](double p) { return 0.001 * std::pow(10.0 / p, 3.0); };
+    // Simpson's sums of v dp over [9.5, 10] by hand, and the flux G = sqrt(2 W) / v(9.5).
+    const double two = 0.25 / 3.0 * (v(9.5) + 4.0 * v(9.75) + v(10.0));
+    const double four = 0.125 / 3.0 * (v(9.5) + 4.0 * v(9.625) + 2.0 * v(9.75) + 4.0 * v(9.875) + v(10.0));
+    auto flux = [&](double work) { return std::sqrt(2e5 * work) / v(9.5); };
+    const double refused = std::nan("");
+    const struct {
+        double points, flux;
+    } cases[] = {
+        {1.5, flux(two)},     // the fewest: 2 intervals
+        {1.4999, refused},    // rounds to 1, and no count below 1.5 is taken
+        {2.0, flux(two)},     // even as it is
+        {2.4999, flux(two)},  // rounds down to 2
+        {2.5, flux(four)},    // a half rounds up to 3, and that is made 4
+        {3.0, flux(four)},    // odd: up to 4, not down to 2
+        {4.0, flux(four)},    // even as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        const DirectCall calls[] = {
+            CallDirect(simpson, {10.0, 10.0, 9.5, 0.001, 1.0, 3.0, c.points}, 3, 0),
+            // Diener's, saturated at the inlet: the same fit, to its end pressure and critically.
+            CallDirect(diener, {10.0, 10.0, 9.5, 0.001, 1.0, 3.0, 1e-3, 0.9, 1.0, 0.0, c.points}, 3, 0),
+            CallDirect(diener, {10.0, 10.0, 9.5, 0.001, 1.0, 3.0, 1e-3, 0.9, 1.0, 1.0, c.points}, 3, 0),
+        };
+        for (const DirectCall& r : calls) {
+            if (std::isnan(c.flux)) {
+                EXPECT_NE(r.iFail, 0);
+                continue;
+            }
+            ASSERT_EQ(r.iFail, 0);
+            EXPECT_NEAR(r.outputs[0], c.flux, 1e-12 * c.flux);
+            EXPECT_EQ(r.outputs[1], 9.5);  // unchoked: the throat is the end pressure
+        }
+    }
 }
 
 }  // namespace kestrel_standins_test

@@ -4,7 +4,8 @@
 
 // (number of points NPTS, openings x(1..n), values y(1..n), opening, lower limit, upper limit,
 // option) -> the value at the opening: linear interpolation in the first NPTS points of the table,
-// held at the end values beyond the table. Option 0 keeps the result between the limits, option 1
+// held at the end values beyond the table; at an opening on a table point, exactly that point's value.
+// Option 0 keeps the result between the limits, option 1
 // leaves it unlimited. n is the dimension size of both tables; the routine fails unless both tables
 // have it, 1 <= NPTS <= n, the openings increase strictly, the option is 0 or 1 and, for option 0,
 // the lower limit is not above the upper one.
@@ -22,8 +23,10 @@ ZQ55IF_ROUTINE(ZQ55IF_spvalve) {
     if (opening >= call.RealAt(1, points - 1)) {
         value = call.RealAt(2, points - 1);
     } else if (opening > call.RealAt(1, 0)) {
+        // The segment that starts at the opening's point when it falls on one: that point's value
+        // exactly, where the segment ending there would add its full step with a rounding.
         int i = 1;
-        while (call.RealAt(1, i) < opening) ++i;
+        while (call.RealAt(1, i) <= opening) ++i;
         const double x0 = call.RealAt(1, i - 1), x1 = call.RealAt(1, i);
         const double y0 = call.RealAt(2, i - 1), y1 = call.RealAt(2, i);
         value = y0 + (y1 - y0) * (opening - x0) / (x1 - x0);
