@@ -4,7 +4,6 @@
 // give back every block it took.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -13,16 +12,10 @@
 #include <vector>
 
 #include "exports.h"
+#include "support/heap_refusal.h"
 #include "support/host_fixture.h"
 #include "support/library_fixture.h"
 #include "support/pvc_reactor.h"
-
-// The test program's own allocation functions (tests/tools/report_memory_test.cpp) refuse the block
-// numbered g_beforeRefusal (from 0) of those the C++ runtime's heap is asked for next, once; -1 while
-// none is to be refused.
-namespace report_memory_test {
-extern std::atomic<long> g_beforeRefusal;
-}  // namespace report_memory_test
 
 namespace allocation_failure_test {
 
@@ -392,14 +385,16 @@ TEST(TimeDerivativeAllocationFailure, EveryRefusedBlockLeavesTheVariableWithoutA
         holdup.AddProperty(&owner, "HOLDUP_OF_THE_VESSEL", nullptr, EQL_Direction_None, false);
         const eqx::AllocatorStats before = eqx::Allocator();
         bool failed = false;
-        report_memory_test::g_beforeRefusal = k;
-        try {
-            holdup.DERIVATIVE();
-        } catch (const std::bad_alloc&) {
-            failed = true;
+        bool reached = false;
+        {
+            const kt::HeapRefusal refusal(k);
+            try {
+                holdup.DERIVATIVE();
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            }
+            reached = kt::HeapRefusal::Reached();
         }
-        const bool reached = report_memory_test::g_beforeRefusal < 0;
-        report_memory_test::g_beforeRefusal = -1;
         const eqx::AllocatorStats after = eqx::Allocator();
         if (!reached) {
             // The call needs k blocks or fewer: it made the derivative, and every point before failed.

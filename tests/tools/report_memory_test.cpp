@@ -2,12 +2,10 @@
 // wherever that falls: in evaluating a residual or a condition (one whose evaluation fails as well,
 // while its message is made), in the text or in its stream. The report is then refused as a whole,
 // memory having run out: never written with a residual or a condition standing for what memory
-// lacked. The process's allocation functions are replaced here so that they can refuse the one block
-// asked for; every other block comes from malloc as before.
+// lacked. The test program's allocation functions refuse the one block asked for
+// (tests/support/heap_refusal.h).
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
@@ -16,46 +14,13 @@
 #include "build.h"
 #include "options.h"
 #include "report.h"
+#include "support/heap_refusal.h"
 #include "support/library_fixture.h"
 #include "text.h"
 
 namespace report_memory_test {
 
-// The number of blocks still to be handed out before the one refused; -1 while none is to be.
-std::atomic<long> g_beforeRefusal{-1};
-
-bool RefusesThisBlock() {
-    if (g_beforeRefusal.load(std::memory_order_relaxed) < 0) return false;
-    return g_beforeRefusal.fetch_sub(1, std::memory_order_relaxed) == 0;
-}
-
-void* Block(std::size_t size) {
-    if (RefusesThisBlock()) throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-
-}  // namespace report_memory_test
-
-void* operator new(std::size_t size) { return report_memory_test::Block(size); }
-void* operator new[](std::size_t size) { return report_memory_test::Block(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-
-namespace report_memory_test {
-
-// The heap refuses the block numbered `skip` (from 0) of those asked for from now on, once, while the
-// refusal lives; `Reached` tells whether it was asked for.
-class Refusal {
-public:
-    explicit Refusal(long skip) { g_beforeRefusal = skip; }
-    ~Refusal() { g_beforeRefusal = -1; }
-    Refusal(const Refusal&) = delete;
-    Refusal& operator=(const Refusal&) = delete;
-    static bool Reached() { return g_beforeRefusal < 0; }
-};
+using Refusal = kt::HeapRefusal;
 
 // The flowsheet the inspector builds for `args` and what its report is made of.
 struct Inspected {
