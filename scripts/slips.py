@@ -836,6 +836,7 @@ def main():
     ap.add_argument("--dry-run", action="store_true")
     ap.add_argument("--file", action="append", default=[])
     ap.add_argument("--retry", default="")
+    ap.add_argument("--resume", action="store_true")
     ap.add_argument("folders", nargs="*")
     a = ap.parse_args()
     root, work = a.root, a.work
@@ -930,7 +931,24 @@ def main():
     for s, v in picked:
         by_file[s.file].append((s, v))
     done = 0
-    progress = open(os.path.join(work, "results.tsv"), "w")
+    # Carried on (--resume): the slips of the sample that the work folder's table already holds keep
+    # their outcome and are not made again; the table is written anew with them first.
+    table = os.path.join(work, "results.tsv")
+    earlier = {}
+    if a.resume and os.path.exists(table):
+        by_key = {s.key(v): (s, v) for s, v in picked}
+        for row in open(table, encoding="utf-8"):
+            f = row.rstrip("\n").split("\t")
+            if len(f) >= 11 and f[10].isdigit():
+                k = key(f[1], f[9], f[5], int(f[10]))
+                if k in by_key:
+                    earlier[k] = (*by_key[k], f[4], float(f[7]), float(f[8]), f[6])
+    progress = open(table, "w")
+    for r in earlier.values():
+        results.append(r)
+        write_row(progress, r)
+    if earlier:
+        say(f"{len(earlier)} slips of the sample taken from the earlier table, {len(picked) - len(earlier)} to make")
     try:
         for rel in sorted(by_file):
             path = os.path.join(copy, rel)
@@ -938,6 +956,9 @@ def main():
                 original = f.read()
             try:
                 for s, v in sorted(by_file[rel], key=lambda x: x[0].variants[x[1]][0]):
+                    if s.key(v) in earlier:
+                        done += 1
+                        continue
                     a_, b_, rep, _ = s.variants[v]
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(original[:a_] + rep + original[b_:])
@@ -997,6 +1018,8 @@ def main():
     lines.append("")
     drawn = f"a retry of the survivors of {a.retry}" if a.retry else \
         f"seed {a.seed}, {a.per_folder or 'every site'} per folder"
+    if earlier:
+        drawn += f", {len(earlier)} of them carried over from an earlier run"
     lines.append(f"{drawn}, {time.monotonic() - started:.0f} s")
     report = "\n".join(lines) + "\n"
     with open(os.path.join(work, "report.txt"), "w") as f:

@@ -4,9 +4,9 @@
 # own checks and list loops (a comparison or a bound moved, && for ||, a condition negated, a throw
 # or a check dropped, a check whose value is used read bare, a constant changed, a ternary's arms
 # swapped, Abs, Max or Min dropped, one list of an intersection dropped or replaced by another), in a
-# copy of the tree (build-slips/src), builds
-# it incrementally (build-slips/build) and runs the whole test program sharded over the cores. A slip
-# is caught when a test fails, crashes or times out; one the compiler refuses is not made.
+# copy of the tree (build-slips/src), builds it incrementally (build-slips/build) and runs the whole
+# test program sharded over the cores. A slip is caught when a test fails, crashes or times out; one
+# the compiler refuses is not made.
 #
 #     bash scripts/slips.sh                          # every folder, 40 slips each
 #     bash scripts/slips.sh -n 60 host/eqxexp frame   # those folders, 60 each
@@ -16,8 +16,9 @@
 # Options: -n N slips per folder (default 40; 0 for every site), -s SEED (default 1), -j JOBS (default
 # nproc), -o DIR for the copy, its build and the report (default build-slips; in the tree it is left
 # out of the copy), -f FILE only the sites of that source (repeatable), -r RESULTS the survivors of an
-# earlier run again, found by their site (its results.tsv, copied out of DIR first), -l list the
-# sites, -d show the sample. The folders: tools/inspect, host/eqxexp, host/ProcLibs, host/Lathe51,
+# earlier run again, found by their site (its results.tsv, copied out of DIR first), -c carry on a
+# run that was stopped (the same options and DIR: the slips its results.tsv holds are not made
+# again), -l list the sites, -d show the sample. The folders: tools/inspect, host/eqxexp, host/ProcLibs, host/Lathe51,
 # host/Keel51, frame, models. Prints per folder made, caught, reviewed as equivalent, survived and
 # the share caught of the rest, then each survivor with its file, line and site (FILE | LINE | N |
 # CHANGE, N which of the file's slips of that line's text and change it is); the report and a table
@@ -33,7 +34,8 @@ out=""
 mode=()
 files=()
 retry=()
-while getopts "n:s:j:o:f:r:ldh" opt; do
+resume=()
+while getopts "n:s:j:o:f:r:cldh" opt; do
   case "$opt" in
     n) per_folder="$OPTARG" ;;
     s) seed="$OPTARG" ;;
@@ -41,9 +43,10 @@ while getopts "n:s:j:o:f:r:ldh" opt; do
     o) out="$OPTARG" ;;
     f) files+=(--file "$OPTARG") ;;
     r) retry=(--retry "$(realpath "$OPTARG")") ;;
+    c) resume=(--resume) ;;
     l) mode=(--list) ;;
     d) mode=(--dry-run) ;;
-    h) sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    h) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) exit 2 ;;
   esac
 done
@@ -57,4 +60,4 @@ command -v python3 >/dev/null || KESTREL_PACKAGES=python3 "$root/scripts/ensure-
 command -v rsync >/dev/null || KESTREL_PACKAGES=rsync "$root/scripts/ensure-packages.sh"
 work="$(realpath -m "${out:-$root/build-slips}")"
 exec python3 "$root/scripts/slips.py" --root "$root" --work "$work" --per-folder "$per_folder" --seed "$seed" \
-  --jobs "$jobs" "${mode[@]}" "${files[@]}" "${retry[@]}" -- "$@"
+  --jobs "$jobs" "${mode[@]}" "${files[@]}" "${retry[@]}" "${resume[@]}" -- "$@"
