@@ -257,6 +257,47 @@ TEST(QuickLookups, StringKeysMatchWithoutRegardToCaseWhateverTheOrder) {
     EXPECT_EQ(m.ZIN.TryFindKeys(&wrong, 1), nullptr);  // an integer is not a component's name
 }
 
+TEST(QuickLookups, AnArrayAssignedFromAnotherTakesEachValueAtItsKeys) {
+    // The target's set holds the source's names in the other order, in other case, and one name
+    // more: each element takes the value of the source's element at its key, the extra one keeps
+    // its own. Sources of few elements are read in order, larger ones through their index.
+    struct RealsByName : EQL_BASE_S {
+        EQL_Type* NewElement() override { return new EQL_REALPARAMETER(true); }
+    };
+    auto valueAt = [](RealsByName& a, const std::string& key) { return static_cast<EQL_VarParamProp*>(a.Find(key.c_str()))->Real(); };
+    for (int count : {2, 40}) {
+        std::vector<std::string> names, otherOrder{"EXTRA"};
+        for (int k = 0; k < count; ++k) names.push_back(std::string(1, static_cast<char>('A' + k % 26)) + std::to_string(k));
+        for (auto it = names.rbegin(); it != names.rend(); ++it) {
+            std::string lower = *it;
+            lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+            otherOrder.push_back(lower);
+        }
+        EQL_STRINGSET sourceKeys(true), targetKeys(true);
+        EQL_Value sourceNames(ZQValue::StringSetOf(names), eqx::kUserSource),
+            targetNames(ZQValue::StringSetOf(otherOrder), eqx::kUserSource);
+        ASSERT_EQ(sourceKeys.Assign(&sourceNames), EQL_Assign_Ok);
+        ASSERT_EQ(targetKeys.Assign(&targetNames), EQL_Assign_Ok);
+        RealsByName source, target;
+        source.SetDim(sourceKeys);
+        target.SetDim(targetKeys);
+        ASSERT_EQ(target.ElementCount(), count + 1);
+        for (int k = 0; k < count; ++k) {
+            EQL_Value v(10.0 * k + 1.5, eqx::kUserSource);
+            ASSERT_EQ(static_cast<EQL_VarParamProp*>(source.Find(names[static_cast<size_t>(k)].c_str()))->Assign(&v), EQL_Assign_Ok);
+        }
+        for (const std::string& key : otherOrder) {
+            EQL_Value v(-7.0, eqx::kUserSource);
+            ASSERT_EQ(static_cast<EQL_VarParamProp*>(target.Find(key.c_str()))->Assign(&v), EQL_Assign_Ok);
+        }
+        target = source;
+        for (int k = 0; k < count; ++k) EXPECT_EQ(valueAt(target, names[static_cast<size_t>(k)]), 10.0 * k + 1.5) << count << " " << k;
+        EXPECT_EQ(valueAt(target, "EXTRA"), -7.0) << count;
+        EXPECT_EQ(target.ElementCount(), count + 1);
+        EXPECT_EQ(valueAt(source, names.back()), 10.0 * (count - 1) + 1.5) << count;  // the source as it was
+    }
+}
+
 TEST(SideRecords, ACopyTakesTheRenamesAndEachObjectKeepsItsOwn) {
     EQL_REALPARAMETER a(true);
     a.ExternalsMap("X\0Y\0");
