@@ -1,6 +1,8 @@
 // The host semantics the models rely on.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/host_fixture.h"
 
 namespace host_semantics_test {
@@ -303,6 +305,29 @@ TEST(Holders, UnboundHoldersRaiseInsteadOfDereferencingNull) {
     // An untyped reference can stand for any object, and for nothing it is not bound to.
     EXPECT_TRUE(external.Accepts(&detached));
     EXPECT_FALSE(external.Accepts(nullptr));
+}
+
+// ---- codes ----
+
+TEST(HostCodes, DirectionsSpecificationsAndPortKindsAreTheNumbersTheHostReads) {
+    // A model library hands these to the host as numbers: a library built with other ones would
+    // register its ports and fix its variables wrongly.
+    struct Case {
+        const char* code;
+        int value, number;
+    };
+    for (const Case& c : std::vector<Case>{{"no direction", EQL_Direction_None, 0},
+                                           {"input port", EQL_Direction_Input, 4},
+                                           {"output port", EQL_Direction_Output, 8},
+                                           {"free", EQL_SpecType_Free, 1},
+                                           {"initial", EQL_SpecType_Initial, 2},
+                                           {"fixed", EQL_SpecType_Fixed, 4},
+                                           {"rate initial", EQL_SpecType_RateInitial, 8},
+                                           {"material port", EQL_HostPortType_Material, 0},
+                                           {"material port with polymer attributes", EQL_HostPortType_MaterialPolymer, 1},
+                                           {"heat port", EQL_HostPortType_Heat, 2},
+                                           {"main port", EQL_HostPortType_Main, 4}})
+        EXPECT_EQ(c.value, c.number) << c.code;
 }
 
 // ---- allocator and reference counting ----
