@@ -253,7 +253,13 @@ TEST_F(Edges, PositionsOutsideTheViewAreHostErrorsAndListsAreTheOutermost) {
     m->AddEquation(new EQL_EquationType("P"), at, 1);
     m->AddTerm(m->X, rows, cols, 0);
     m->AddProcCall(nullptr, 1);
-    EXPECT_EQ(eqx::ListValues(eqx::EquationSet(*m), 0), std::vector<double>{});
+    const eqx::EquationSet procedure(*m);
+    EXPECT_EQ(eqx::ListValues(procedure, 0), std::vector<double>{});
+    // No procedure expression followed it: no binding, output 0.
+    ASSERT_EQ(procedure.Equations().size(), 1u);
+    EXPECT_EQ(procedure.Equations()[0].binding, nullptr);
+    EXPECT_EQ(procedure.Equations()[0].output, 0);
+    EXPECT_EQ(eqx::Describe(procedure, procedure.Equations()[0]), "P [index 0, group 1]: procedure output 0 (X)");
 }
 
 }  // namespace evaluation_edges_test

@@ -59,7 +59,8 @@ struct EQX_API EquationView {
     int group = 0;
     Program program;  // the residual; empty for a procedure equation
     // A procedure equation: its object, the binding and output it was created for, and the terms
-    // the binding added for its incidences.
+    // the binding added for its incidences. A procedure equation that no procedure expression
+    // followed has a null binding and output 0.
     EQL_EquationType* object = nullptr;
     EQL_ProcedureType* binding = nullptr;
     int output = 0;
