@@ -448,6 +448,45 @@ TEST(EmissionLogAllocationFailure, EveryRefusedBlockLeavesTheLogAsItWasAndPasses
     }
 }
 
+// A stream connected to a multiport: wherever the heap refuses a block on the way, the refusal passes
+// and the multiport keeps the connections it had, and no other; otherwise it holds the new one.
+TEST(MultiportAllocationFailure, EveryRefusedBlockLeavesTheMultiportWithTheConnectionsItHad) {
+    long refused = 0;
+    for (long k = 0;; ++k) {
+        SCOPED_TRACE("the heap's block " + std::to_string(k) + " refused");
+        kt::ProbeModel owner;
+        owner.IN_F.Connect("S1");
+        bool failed = false;
+        bool reached = false;
+        {
+            const kt::HeapRefusal refusal(k);
+            try {
+                owner.IN_F.Connect("S2");
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            reached = kt::HeapRefusal::Reached();
+        }
+        if (!reached) {
+            ASSERT_FALSE(failed);
+            EXPECT_EQ(owner.IN_F.PortCount(), 2);
+            EXPECT_NE(owner.IN_F.TryPort("S2"), nullptr);
+            EXPECT_EQ(refused, k);
+            break;
+        }
+        ASSERT_TRUE(failed) << "a refused block was taken for granted";
+        ++refused;
+        EXPECT_EQ(owner.IN_F.PortCount(), 1);
+        EXPECT_EQ(owner.IN_F.TryPort("S2"), nullptr);
+        EXPECT_EQ(owner.IN_F.ConnectionSet().Contents().ToText(), ZQValue(EQL_StrSetValue("S1\"")).ToText());
+        // Asked again, it connects the stream.
+        EQL_Type& port = owner.IN_F.Connect("S2");
+        EXPECT_EQ(owner.IN_F.TryPort("S2"), &port);
+        EXPECT_EQ(owner.IN_F.PortCount(), 2);
+    }
+    EXPECT_GE(refused, 3);  // the port, its place among the ports and by name, the connection set's
+}
+
 // A variable's time derivative is made when first asked for, in a host block, and kept in the
 // variable's side record, which the runtime's heap holds. When the host allocator refuses the block,
 // that is said naming the variable; wherever the heap refuses a block on the way, the derivative's
