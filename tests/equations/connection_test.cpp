@@ -114,6 +114,36 @@ TEST_F(ConnectionTest, AJoinThePassNoLongerMakesIsUndone) {
     EXPECT_TRUE(Residuals("draw0").empty());
 }
 
+// A multiport whose connections are made as something other than ports (here parameters), in a model
+// that joins it to its port OUT_D.
+class ParameterConnections : public EQL_MULTIPORT_BaseType {
+public:
+    EQL_Type* NewPort() override { return new EQL_REALPARAMETER(true); }
+};
+class JoinerOfParameters : public Joiner {
+public:
+    JoinerOfParameters() { ODD.AddProperty(this, "ODD", nullptr, EQL_Direction_Output, false); }
+    ParameterConnections ODD;
+};
+
+TEST(MultiportConnection, AConnectionMadeAsNoPortIsRefusedAndTakenBack) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    auto* m = new JoinerOfParameters;
+    m->AddRef();
+    fs.Adopt(m, "J1");
+    try {
+        m->Connection(0, 0, 9, *_eqxexpEmptyContainer, m->ODD, m->OUT_D);
+        ADD_FAILURE() << "joined";
+    } catch (const EQL_HostError& e) {
+        EXPECT_STREQ(e.what(), "connection from 'J1.ODD' to 'J1.OUT_D': the ports of 'J1.ODD' are not ports");
+    }
+    EXPECT_EQ(m->ODD.PortCount(), 0);
+    EXPECT_EQ(m->ODD.ConnectionSet().Contents().SetSize(), 0);
+    EXPECT_FALSE(m->OUT_D.IsConnected());
+    EXPECT_EQ(m->JoinCount(), 0);
+}
+
 TEST_F(ConnectionTest, RefusalsNameBothEnds) {
     struct Case {
         const char* what;

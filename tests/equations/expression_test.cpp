@@ -169,11 +169,13 @@ TEST_F(Values, TokensFollowTheWrittenGroupingAndConstantKinds) {
                    Sigma(
                        t.IN_F, [&](const char* i) -> auto& { return t.IN_F(i).F; }));
         w.Equation("F", -Pow(t.X, -1) / (t.Y + t.Z));
+        w.Equation("G", Pow(t.X, -0.0));  // a negative zero prints with its sign, so as a negation does
     });
     eqx::EquationSet set(*m);
     std::vector<std::string> infix;
     for (const auto& e : set.Equations()) infix.push_back(eqx::ToInfix(e.program, m));
-    EXPECT_EQ(infix, (std::vector<std::string>{"X - Y - Z", "X - (Y - Z)", "X * 2 + 2.0", "+X", "X - sigma()", "-X ^ (-1) / (Y + Z)"}));
+    EXPECT_EQ(infix, (std::vector<std::string>{"X - Y - Z", "X - (Y - Z)", "X * 2 + 2.0", "+X", "X - sigma()", "-X ^ (-1) / (Y + Z)",
+                                               "X ^ (-0.0)"}));
     // The order of the tokens is the contract for these two.
     auto kinds = [&](int e) {
         std::vector<std::string> out;

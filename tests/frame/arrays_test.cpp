@@ -207,6 +207,56 @@ TEST(ArrayMembers, AnElementModelComesWithItsPropertiesRegistered) {
     EXPECT_NE(model->FindProperty("X"), nullptr);
 }
 
+// An element type that refuses the renames its array hands on (as a model may whose externals do not
+// take them), and the array that makes it.
+class RenameRefusing : public EQL_REALPARAMETER {
+public:
+    RenameRefusing() : EQL_REALPARAMETER(true) { ++live; }
+    ~RenameRefusing() override { --live; }
+    void ExternalsMap(const char* pairs) override {
+        if (refuse) throw EQL_HostError("renames refused");
+        EQL_REALPARAMETER::ExternalsMap(pairs);
+    }
+    static inline int live = 0;
+    static inline bool refuse = false;
+};
+class RenamingArray : public EQL_BASE_I {
+public:
+    EQL_Type* NewElement() override { return new RenameRefusing; }
+};
+
+TEST(ArrayMembers, AnElementRefusingTheArraysRenamesIsNotKeptAndTheArrayKeepsWhatItHeld) {
+    ft::ProbeModel owner(true);
+    EQL_INTEGERSET set(true);
+    set.AddProperty(&owner, "N", nullptr, EQL_Direction_None, false);
+    {
+        RenamingArray array;
+        array.AddProperty(&owner, "K", nullptr, EQL_Direction_None, false);
+        array.ExternalsMap("X\0Y\0");
+        array.SetDim(set);
+        EQL_Value two(EQL_IntSetValue(1, 2), eqx::kUserSource);
+        set.Assign(&two);
+        ASSERT_EQ(array.ElementCount(), 2);
+        EXPECT_STREQ(array.ElementAt(1)->RenamedExternal("X"), "Y");
+        EQL_Type* first = array.Find(1);
+        RenameRefusing::refuse = true;
+        EQL_Value three(EQL_IntSetValue(1, 3), eqx::kUserSource);
+        set.Assign(&three);
+        try {
+            array.ElementCount();
+            ADD_FAILURE() << "an element that refused its renames was kept";
+        } catch (const EQL_HostError& e) {
+            EXPECT_STREQ(e.what(), "renames refused");
+        }
+        EXPECT_EQ(RenameRefusing::live, 2);  // the one made is gone again
+        RenameRefusing::refuse = false;
+        EXPECT_EQ(array.ElementCount(), 3);
+        EXPECT_EQ(array.Find(1), first);
+        EXPECT_EQ(RenameRefusing::live, 3);
+    }
+    EXPECT_EQ(RenameRefusing::live, 0);
+}
+
 // ---- the array of references whose indexing returns the structure ----
 
 class SideReactions : public EQL_GENERICMODEL {

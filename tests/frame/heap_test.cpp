@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -131,6 +133,51 @@ TEST(HeapDeletion, AnArrayOfHoldersIsDestroyedLastFirstThenFreedAsOneBlock) {
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(d.Allocations(), 1);
     EXPECT_EQ(d.Frees(), 1);
+}
+
+// The host allocator counts what the process asked of it: a new process has had no block refused and
+// no null given back (its own process, as the other tests here move the counts).
+TEST(HeapCountsDeathTest, ANewProcessHasHadNoBlockRefusedAndNoNullFreed) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const eqx::AllocatorStats s = eqx::Allocator();
+            std::fprintf(stderr, "failures %ld, null frees %ld\n", s.failures, s.nullFrees);
+            std::exit(s.failures == 0 && s.nullFrees == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "failures 0, null frees 0");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// The hooks the tests reach the host allocator through: injection lets the skipped calls through and
+// fails the counted ones after them; tracking keeps the blocks handed out and not given back since it
+// was switched on.
+TEST(HeapHooks, InjectionFailsTheCountedCallsAfterTheSkippedOnesAndTrackingKeepsTheBlocksNotGivenBack) {
+    AllocatorDelta d;
+    void* before = MyAllocate(8);
+    eqx::FailAllocationsAfter(2, 1);
+    void* first = MyAllocate(8);
+    void* second = MyAllocate(8);
+    void* third = MyAllocate(8);
+    void* fourth = MyAllocate(8);
+    eqx::FailNextAllocations(0);
+    EXPECT_NE(first, nullptr);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(third, nullptr);
+    EXPECT_NE(fourth, nullptr);
+    EXPECT_EQ(d.Failures(), 1);
+    for (void* block : {first, second, fourth}) MyFree(block);
+
+    eqx::TrackLiveBlocks(true);
+    EXPECT_EQ(eqx::LiveBlocks(), 0);
+    void* tracked = MyAllocate(8);
+    EXPECT_EQ(eqx::LiveBlocks(), 1);
+    MyFree(before);  // handed out before tracking began
+    EXPECT_EQ(eqx::LiveBlocks(), 1);
+    MyFree(tracked);
+    EXPECT_EQ(eqx::LiveBlocks(), 0);
+    eqx::TrackLiveBlocks(false);
 }
 
 // ---- the global operators ----

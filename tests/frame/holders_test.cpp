@@ -185,14 +185,18 @@ TEST(Virtual, AnArrayInstanceIsMadeUnsizedAndReachedThroughTheHolder) {
     (*domain.VALUE).SetDim(domain.N);
     EXPECT_EQ((*domain.VALUE).ElementCount(), 3);
     EXPECT_EQ(&(*domain.VALUE)(2), (*domain.VALUE).ElementAt(1));
-    // Elements are numbered from 0 to one less than their count; past either end, the host's error.
+    // Elements are numbered from 0 to one less than their count; past either end, the host's error for
+    // the element and for its key text alike.
     EXPECT_EQ(&(*domain.VALUE)(3), (*domain.VALUE).ElementAt(2));
+    EXPECT_EQ((*domain.VALUE).ElementKeyText(2), "(3)");
     for (int outside : {-1, 3}) {
-        try {
-            (*domain.VALUE).ElementAt(outside);
-            ADD_FAILURE() << outside;
-        } catch (const EQL_HostError& e) {
-            EXPECT_NE(std::string(e.what()).find("has no element number " + std::to_string(outside)), std::string::npos) << e.what();
+        for (const bool keyText : {false, true}) {
+            try {
+                keyText ? (void)(*domain.VALUE).ElementKeyText(outside) : (void)(*domain.VALUE).ElementAt(outside);
+                ADD_FAILURE() << outside << (keyText ? " key text" : "");
+            } catch (const EQL_HostError& e) {
+                EXPECT_NE(std::string(e.what()).find("has no element number " + std::to_string(outside)), std::string::npos) << e.what();
+            }
         }
     }
 }

@@ -12,24 +12,24 @@
 #include "models/kinetics/powerlaw.h"
 #include "models/kinetics/userreaction.h"
 
-#define EQL_TABLEPROBE_MEMBERS(ROW)                                                                \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 5)                                                         \
-    ROW(GLOBAL, TAMB, EQL_TEMPERATURE, 2, 3) /* a variable: its value, then its specification */   \
-    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET, 4)                                                        \
-    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ)                                                          \
-    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                                                  \
-    ROW(MEMBER, ITEMS, EQL_INTEGERSET, nullptr)                                                    \
-    ROW(MEMBER, X, EQL_FLOW_MOL, nullptr) /* named like the classic table parameter */             \
-    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS)                                  \
-    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL)                                            \
-    ROW(ARRAY, K, SI, EQL_NOTYPE, nullptr, COMPONENTS, ITEMS)                                      \
-    ROW(RANGED, W, II, EQL_NOTYPE, "Work values", 2, ITEMS, EQL_W_SET2)                            \
-    ROW(PORT, IN_F, EQL_EQL_MIAPPORT, "Feed", Input, MaterialPolymer)                              \
-    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat)                                      \
-    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input)                                     \
-    ROW(MAPPED, USR, EQL_USERREACTION, "Kinetics", "ML\0HOLDUP\0MV\0VHOLD\0")                      \
-    ROW(MAPPED_ARRAY, POW, I, EQL_POWERLAW, "Rate laws", "T\0TSTAGE\0", ITEMS)                     \
-    ROW(MAPPED_RANGED, PW, I, EQL_POWERLAW, "Ranged rate laws", "P\0PSTAGE\0", 1, EQL_PW_SET1)     \
+#define EQL_TABLEPROBE_MEMBERS(ROW) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 5) \
+    ROW(GLOBAL, TAMB, EQL_TEMPERATURE, 2, 3) /* a variable: its value, then its specification */ \
+    ROW(GLOBAL, STRAVAIL, EQL_STRINGSET, 4) \
+    ROW(EXTERNAL, ML, EQL_HOLDUP_MOL_LIQ) \
+    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count") \
+    ROW(MEMBER, ITEMS, EQL_INTEGERSET, nullptr) \
+    ROW(MEMBER, X, EQL_FLOW_MOL, nullptr) /* named like the classic table parameter */ \
+    ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS) \
+    ROW(ARRAY, AV, S, EQL_FRACTION, nullptr, *STRAVAIL) \
+    ROW(ARRAY, K, SI, EQL_NOTYPE, nullptr, COMPONENTS, ITEMS) \
+    ROW(RANGED, W, II, EQL_NOTYPE, "Work values", 2, ITEMS, EQL_W_SET2) \
+    ROW(PORT, IN_F, EQL_EQL_MIAPPORT, "Feed", Input, MaterialPolymer) \
+    ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat) \
+    ROW(SIGNAL, INPUTSIGNAL2, EQL_CONTROLPORT, nullptr, Input) \
+    ROW(MAPPED, USR, EQL_USERREACTION, "Kinetics", "ML\0HOLDUP\0MV\0VHOLD\0") \
+    ROW(MAPPED_ARRAY, POW, I, EQL_POWERLAW, "Rate laws", "T\0TSTAGE\0", ITEMS) \
+    ROW(MAPPED_RANGED, PW, I, EQL_POWERLAW, "Ranged rate laws", "P\0PSTAGE\0", 1, EQL_PW_SET1) \
     ROW(STRUCTURE, CHEM, EQL_CHEMISTRY, "Chemistry")
 
 class EQL_TABLEPROBE : public EQL_GENERICMODEL {
@@ -46,11 +46,11 @@ void EQL_TABLEPROBE::Equations(kestrel::expr::Walk&) {}
 KESTREL_GENERATED_DEFINITIONS(EQL_TABLEPROBE, EQL_GENERICMODEL, "Model TABLEPROBE\tV8.0")
 
 // A model whose table holds a block that a view takes.
-#define KESTREL_VIEWPROBE_BLOCK(ROW)                              \
-    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 1)                        \
-    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count")                 \
+#define KESTREL_VIEWPROBE_BLOCK(ROW) \
+    ROW(GLOBAL, EPS, EQL_REALPARAMETER, 1) \
+    ROW(MEMBER, N, EQL_INTEGERPARAMETER, "Count") \
     ROW(ARRAY, Z, S, EQL_MOLEFRACTION, "Composition", COMPONENTS) \
-    ROW(RANGED, W, I, EQL_NOTYPE, "Work values", 1, EQL_W_SET1)   \
+    ROW(RANGED, W, I, EQL_NOTYPE, "Work values", 1, EQL_W_SET1) \
     ROW(PORT, OUT_HS, EQL_HEATPORT, "Heat out", Output, Heat)
 
 #define EQL_VIEWPROBE_MEMBERS(ROW) ROW(MEMBER, FIRST, EQL_INTEGERPARAMETER, nullptr) KESTREL_VIEWPROBE_BLOCK(ROW)
@@ -83,8 +83,8 @@ std::vector<Registered> RegistrationsOf(EQL_TABLEPROBE& probe) {
     std::vector<Registered> out;
     for (const auto& e : probe.Properties()) {
         auto* t = dynamic_cast<EQL_Type*>(e.object);
-        out.push_back({e.name, e.description, static_cast<int>(e.direction), t != nullptr ? t->PortKind() : -9,
-                       t != nullptr && t->IsToBeExported()});
+        out.push_back(
+            {e.name, e.description, static_cast<int>(e.direction), t != nullptr ? t->PortKind() : -9, t != nullptr && t->IsToBeExported()});
     }
     return out;
 }
@@ -126,6 +126,25 @@ TEST(MemberTable, ConstructingWithFalseRegistersNothingUntilConstruct) {
     later.Construct();
     EQL_TABLEPROBE now(true);
     EXPECT_EQ(RegistrationsOf(later), RegistrationsOf(now));
+}
+
+TEST(MemberTable, AnotherMemberUnderATakenNameIsRefusedAndTheTableStaysAsItWas) {
+    EQL_TABLEPROBE probe(true);
+    const std::vector<Registered> before = RegistrationsOf(probe);
+    EQL_REALPARAMETER other(true);
+    try {
+        other.AddProperty(&probe, "n", nullptr, EQL_Direction_None, false);  // names compare without regard to case
+        ADD_FAILURE() << "registered";
+    } catch (const EQL_HostError& e) {
+        EXPECT_NE(std::string(e.what()).find("already has a property named n"), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(probe.Properties().size(), before.size());
+    EXPECT_EQ(RegistrationsOf(probe), before);
+    EXPECT_EQ(probe.FindProperty("N"), &probe.N);
+    // The same member registered again keeps its one entry.
+    probe.N.AddProperty(&probe, "N", "Count", EQL_Direction_None, false);
+    ASSERT_EQ(probe.Properties().size(), before.size());
+    EXPECT_EQ(RegistrationsOf(probe), before);
 }
 
 TEST(MemberTable, SubModelsGetTheirRenameLists) {
@@ -181,11 +200,9 @@ TEST(MemberTable, AssignGlobalsAssignsEachGlobalInRowOrderAsItsRowsStatements) {
     auto& probe = dynamic_cast<EQL_TABLEPROBE&>(fs.Adopt(made, "B1"));
     using Heard = std::vector<std::pair<const EQL_VarParamProp*, int>>;  // target, statement
     Heard heard;
-    eqx::SetAssignmentListener(
-        [](void* context, const EQL_VarParamProp& target, const EQL_Value& value, EQL_AssignStatus) {
-            static_cast<Heard*>(context)->emplace_back(&target, value.Statement());
-        },
-        &heard);
+    eqx::SetAssignmentListener([](void* context, const EQL_VarParamProp& target, const EQL_Value& value,
+                                  EQL_AssignStatus) { static_cast<Heard*>(context)->emplace_back(&target, value.Statement()); },
+                               &heard);
     probe.AssignGlobals(kestrel::Assignments(1, static_cast<int>(probe.Serial())));
     eqx::SetAssignmentListener(nullptr, nullptr);
     const Heard expected{{&*probe.EPS, 5}, {&*probe.TAMB, 2}, {&(*probe.TAMB).SPEC(), 3}, {&*probe.STRAVAIL, 4}};

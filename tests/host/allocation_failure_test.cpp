@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <set>
 #include <string>
@@ -355,6 +356,135 @@ TEST(AllocationFailureRows, EveryExportedTypeHasARow) {
     std::set<std::string> covered;
     for (const Row& r : Rows()) covered.insert(r.type);
     for (const std::string& type : inspect::FactoryTypes(KESTREL_LIBRARY_PATH)) EXPECT_TRUE(covered.count(type)) << type;
+}
+
+// An object's emission log stores each event in two places (a word among its entries, and the event's
+// own among the reals, equations or other events, or a mark of a new equation before a term): wherever
+// the heap refuses a block on the way, the refusal passes and the log reads back as it was; otherwise
+// it reads back with the event. Each case's log is full before the event, so that its places grow.
+std::string Described(const eqx::EmitLog& log) {
+    std::string out;
+    for (const eqx::EmitEvent& e : log)
+        out += std::to_string(e.kind) + " " + e.name + " " + std::to_string(e.index) + " " + std::to_string(e.group) + " " +
+               std::to_string(e.depth) + " " + std::to_string(e.token.kind) + " " + std::to_string(e.token.real) + ";";
+    return out;
+}
+
+TEST(EmissionLogAllocationFailure, EveryRefusedBlockLeavesTheLogAsItWasAndPasses) {
+    auto term = [](eqx::Token::Kind kind, int equation, double real) {
+        eqx::Token t;
+        t.kind = kind;
+        t.equation = equation;
+        if (kind == eqx::Token::Real) t.real = real;
+        return t;
+    };
+    auto equation = [](const char* name, int depth) {
+        eqx::EmitEvent e;
+        e.kind = eqx::EmitEvent::Equation;
+        e.name = name;
+        e.index = 4;
+        e.group = 1;
+        e.depth = depth;  // an equation with a depth is kept whole, among the other events
+        return e;
+    };
+    const struct {
+        const char* what;
+        std::function<void(eqx::EmitLog&)> fill, add;
+        long blocks;  // the blocks the event asks for: one for each place that grows
+    } cases[] = {
+        {"a real",
+         [&](eqx::EmitLog& log) {
+             for (int i = 0; i < 4; ++i) log.AddTerm(term(eqx::Token::Real, 0, i + 0.5));
+         },
+         [&](eqx::EmitLog& log) { log.AddTerm(term(eqx::Token::Real, 0, 7.5)); }, 2},
+        {"a term of a new equation",
+         [&](eqx::EmitLog& log) {
+             for (int i = 0; i < 3; ++i) log.AddTerm(term(eqx::Token::Op, 0, 0));
+         },
+         [&](eqx::EmitLog& log) { log.AddTerm(term(eqx::Token::Op, 5, 0)); }, 1},  // the mark fits, the term does not
+        {"an equation",
+         [&](eqx::EmitLog& log) {
+             for (int i = 0; i < 4; ++i) log.push_back(equation("BALANCE", 0));
+         },
+         [&](eqx::EmitLog& log) { log.push_back(equation("BALANCE", 0)); }, 2},
+        {"an event of another kind",
+         [&](eqx::EmitLog& log) {
+             for (int i = 0; i < 4; ++i) log.push_back(equation("CALL", 1));
+         },
+         [&](eqx::EmitLog& log) { log.push_back(equation("CALL", 1)); }, 2},
+    };
+    for (const auto& c : cases) {
+        long refused = 0;
+        for (long k = 0;; ++k) {
+            SCOPED_TRACE(std::string(c.what) + ": the heap's block " + std::to_string(k) + " refused");
+            eqx::EmitLog log;
+            c.fill(log);
+            const std::string before = Described(log);
+            eqx::EmitLog whole;
+            c.fill(whole);
+            c.add(whole);
+            bool failed = false;
+            bool reached = false;
+            {
+                const kt::HeapRefusal refusal(k);
+                try {
+                    c.add(log);
+                } catch (const std::bad_alloc&) {
+                    failed = true;
+                }
+                reached = kt::HeapRefusal::Reached();
+            }
+            if (!reached) {
+                ASSERT_FALSE(failed);
+                EXPECT_EQ(Described(log), Described(whole));
+                EXPECT_EQ(refused, k);
+                break;
+            }
+            ASSERT_TRUE(failed) << "a refused block was taken for granted";
+            ++refused;
+            EXPECT_EQ(Described(log), before);
+        }
+        EXPECT_EQ(refused, c.blocks) << c.what;
+    }
+}
+
+// A stream connected to a multiport: wherever the heap refuses a block on the way, the refusal passes
+// and the multiport keeps the connections it had, and no other; otherwise it holds the new one.
+TEST(MultiportAllocationFailure, EveryRefusedBlockLeavesTheMultiportWithTheConnectionsItHad) {
+    long refused = 0;
+    for (long k = 0;; ++k) {
+        SCOPED_TRACE("the heap's block " + std::to_string(k) + " refused");
+        kt::ProbeModel owner;
+        owner.IN_F.Connect("S1");
+        bool failed = false;
+        bool reached = false;
+        {
+            const kt::HeapRefusal refusal(k);
+            try {
+                owner.IN_F.Connect("S2");
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            reached = kt::HeapRefusal::Reached();
+        }
+        if (!reached) {
+            ASSERT_FALSE(failed);
+            EXPECT_EQ(owner.IN_F.PortCount(), 2);
+            EXPECT_NE(owner.IN_F.TryPort("S2"), nullptr);
+            EXPECT_EQ(refused, k);
+            break;
+        }
+        ASSERT_TRUE(failed) << "a refused block was taken for granted";
+        ++refused;
+        EXPECT_EQ(owner.IN_F.PortCount(), 1);
+        EXPECT_EQ(owner.IN_F.TryPort("S2"), nullptr);
+        EXPECT_EQ(owner.IN_F.ConnectionSet().Contents().ToText(), ZQValue(EQL_StrSetValue("S1\"")).ToText());
+        // Asked again, it connects the stream.
+        EQL_Type& port = owner.IN_F.Connect("S2");
+        EXPECT_EQ(owner.IN_F.TryPort("S2"), &port);
+        EXPECT_EQ(owner.IN_F.PortCount(), 2);
+    }
+    EXPECT_GE(refused, 3);  // the port, its place among the ports and by name, the connection set's
 }
 
 // A variable's time derivative is made when first asked for, in a host block, and kept in the

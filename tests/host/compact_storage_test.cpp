@@ -5,6 +5,9 @@
 // back its events.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -255,6 +258,31 @@ TEST(EmissionLog, TermsReadBackWithTheirEquationsAndOperands) {
     log.AddTerm(t);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log.begin()->index, 0);
+}
+
+// A text store keeps each text whole within one block, and its blocks grow no larger than the most a
+// block holds (4096 bytes) or the text that begins one, whichever is more.
+TEST(TextStore, EveryTextLiesWholeInItsBlockAndNoBlockOutgrowsItsFirstTextOrTheMostABlockHolds) {
+    std::vector<std::string> texts;
+    texts.emplace_back(100, 'F');  // beyond the first block's room
+    for (int i = 0; i < 400; ++i) texts.emplace_back(static_cast<size_t>(1 + i * 37 % 300), static_cast<char>('a' + i % 26));
+    texts.insert(texts.begin() + 200, std::string(10000, 'L'));  // beyond any block's
+    eqx::TextStore store;
+    std::vector<const char*> kept;
+    for (const std::string& t : texts) kept.push_back(store.Keep(t));
+    const char* block = nullptr;
+    size_t room = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        // A text that does not follow the one before begins a block.
+        if (i == 0 || kept[i] != kept[i - 1] + texts[i - 1].size() + 1) {
+            block = kept[i];
+            room = malloc_usable_size(const_cast<char*>(block));
+            EXPECT_LT(room, std::max<size_t>(4096, texts[i].size() + 1) + 64);  // what malloc adds is less
+        }
+        EXPECT_LE(kept[i] + texts[i].size() + 1, block + room);
+        EXPECT_EQ(kept[i], texts[i]);
+    }
 }
 
 TEST(CountingLog, EventsReadBackAsTheyWereGiven) {

@@ -204,6 +204,9 @@ TEST(LargeSizes, AnArrayFollowsALargeSetInLinearTimeAndRefusesOneBeyondWhatItHol
     });
     EXPECT_LT(seconds, kLinearBound);
 
+    // As many elements as an array of the host holds, and one more.
+    fill(static_cast<int>(eqx::kMaxArrayElements));
+    EXPECT_EQ(array.ElementCount(), eqx::kMaxArrayElements);
     fill(static_cast<int>(eqx::kMaxArrayElements) + 1);
     try {
         array.ElementCount();

@@ -371,6 +371,44 @@ TEST(TakingBack, ACopiedVariableKeepsItsOwnAttributes) {
     EXPECT_NE(&c.LOWER(), &b.LOWER());
 }
 
+// Gives A a value and copies it into B while `copy` holds.
+class Copying : public EQL_GENERICMODEL {
+public:
+    Copying() : EQL_GENERICMODEL(false), A(true), B(true) {
+        EQL_GENERICMODEL::Construct();
+        A.AddProperty(this, "A", nullptr, EQL_Direction_None, false);
+        B.AddProperty(this, "B", nullptr, EQL_Direction_None, false);
+    }
+    int ExecuteAssignments(int level, int source) override {
+        if (copy) {
+            EQL_Value seven(7.0, source, level, 1);
+            A.Assign(&seven);
+            B = A;
+        }
+        return 0;
+    }
+    bool copy = true;
+    EQL_REALPARAMETER A, B;
+};
+
+TEST(TakingBack, AModelsValueCopiedInAnAssignmentNoLongerMadeGoesBackToTheDefault) {
+    eqx::Flowsheet fs;
+    fs.RegisterFactory("COPYING", [] {
+        auto* p = new Copying;
+        p->AddRef();
+        return p;
+    });
+    auto& m = static_cast<Copying&>(fs.Create("COPYING", "M1"));
+    const double before = m.B.Real();
+    ASSERT_NE(before, 7.0);
+    for (bool copy : {true, false, true, true, false, false}) {
+        m.copy = copy;
+        fs.ExecuteAssignments();
+        EXPECT_DOUBLE_EQ(m.A.Real(), copy ? 7.0 : before) << copy;
+        EXPECT_DOUBLE_EQ(m.B.Real(), copy ? 7.0 : before) << copy;
+    }
+}
+
 // ---- the routine registry ----
 
 class OneInOneOut : public EQL_ProcedureTemplate<OneInOneOut, 1, 1, 0, EQL_ProcedureType_F, 1> {

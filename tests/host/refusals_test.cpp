@@ -221,7 +221,8 @@ TEST(Names, ComponentStreamAndStructureNamesThatPathsCannotAddressAreRefusedWhen
         {"H2.O", "holds '.'"},
         {" A", "begins or ends with a space"},
         {"A ", "begins or ends with a space"},
-        {"A\nB", "holds a control character"},
+        {"A\nB", "\"A\\x0AB\" holds a control character"},  // shown escaped, in the one line
+        {"A\x7F" "B", "\"A\\x7FB\" holds a control character"},
         {"", "an empty component name"},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,9 @@
 // Argument packing of long calls: what the routine receives at every position (strings, integers,
 // column-major matrices, empty vectors, by-value constants), and which inputs are written back.
 
+#include <cmath>
+#include <limits>
+
 #include "procedures/binding_harness.h"
 #include "procedures/procedures.h"
 
@@ -13,18 +16,18 @@ using LongCallPacking = BindingTest;
 // real values. Argument k of the list is position k + 1 of the routine.
 ArgList ThreePhaseTank() {
     ArgList a;
-    a.Text("Block_ID").Text("RX-7").Int(5).Real(1.0);        // name, reaction id, phase code, PROPCALC
-    a.Real(2.5).Real(1.0).Real(80.0).Real(3.0);              // V, V_REAC_FR, T, P
+    a.Text("Block_ID").Text("RX-7").Int(5).Real(1.0);  // name, reaction id, phase code, PROPCALC
+    a.Real(2.5).Real(1.0).Real(80.0).Real(3.0);        // V, V_REAC_FR, T, P
     a.Reals({3}, {0.2, 0.3, 0.5}).Reals({3}, {0.6, 0.3, 0.1}).Reals({3}, {0.1, 0.1, 0.8}).Reals({3}, {0.0, 0.5, 0.5});
-    a.Real(10.0);                                            // F
+    a.Real(10.0);                                             // F
     a.Reals({3, 2}, {-1.0, 1.0, 0.0, 0.0, -2.0, 1.0}, true);  // COEF(A,1) COEF(B,1) COEF(C,1) COEF(A,2) ...
-    a.Reals({0}, {}, true).Reals({2}, {7.0, 8.0}, true);     // DBLKINT (empty), DBLKREAL
-    a.Int(4).Int(5).Int(6);                                  // INTWORK, RELWORK, USERV
-    a.Reals({1}, {9.0}, true).Reals({0}, {}, true);          // DRINT, DRREAL (empty)
-    a.Int(11).Int(12).Int(3);                                // INTWRK, RELWRK, NRTY
-    a.Real(1.0).Real(0.4).Real(0.6).Real(0.5).Real(2.0);     // BETA, VF, LF, VV, VL
-    a.Int(1);                                                // UOM
-    a.Reals({3}, {0.0, 0.0, 0.0});                           // RATE
+    a.Reals({0}, {}, true).Reals({2}, {7.0, 8.0}, true);      // DBLKINT (empty), DBLKREAL
+    a.Int(4).Int(5).Int(6);                                   // INTWORK, RELWORK, USERV
+    a.Reals({1}, {9.0}, true).Reals({0}, {}, true);           // DRINT, DRREAL (empty)
+    a.Int(11).Int(12).Int(3);                                 // INTWRK, RELWRK, NRTY
+    a.Real(1.0).Real(0.4).Real(0.6).Real(0.5).Real(2.0);      // BETA, VF, LF, VV, VL
+    a.Int(1);                                                 // UOM
+    a.Reals({3}, {0.0, 0.0, 0.0});                            // RATE
     return a;
 }
 
@@ -116,6 +119,24 @@ TEST_F(LongCallPacking, AByValueConstantIsPackedButNeverDifferencedNorWrittenBac
     EXPECT_DOUBLE_EQ(critical.At(10).Real(), 40.0);
 }
 
+// A by-value constant given as a real and packed at an integer position: its whole part while that is
+// an integer the routine can take, 0 beyond (and for no number).
+TEST(ByValueConstant, ARealReadAsAnIntegerIsItsWholePartWithinTheIntegersAndZeroBeyond) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double real;
+        int integer;
+    } cases[] = {
+        {3.7, 3}, {-3.7, -3}, {2147483646.0, 2147483646}, {-2147483646.0, -2147483646}, {1e10, 0}, {-1e10, 0},
+        {inf, 0}, {-inf, 0},  {std::nan(""), 0},
+    };
+    for (const auto& c : cases) {
+        ConstProcValue v;
+        v = c.real;
+        EXPECT_EQ(v.Integer(), c.integer) << c.real;
+    }
+}
+
 TEST_F(LongCallPacking, TheViscosityCorrectionNeverWritesItsReynoldsNumberBack) {
     // The routine moves its input slots by 0.5.
     Spy().scribble = 0.5;
@@ -170,13 +191,13 @@ ArgList HeatFlux(int n, int m, int intq, int realq, int nuvar) {
     ArgList a;
     a.Text("COOLER").Int(0);
     for (int k = 0; k < 11; ++k) a.Real(1.0 + k);  // geometry and bed, positions 3 to 13
-    for (int point = 0; point < 2; ++point) {        // process at point 0, then at the point
+    for (int point = 0; point < 2; ++point) {      // process at point 0, then at the point
         a.Real(300.0).Real(5.0).Reals({n}, fractions(n));
         for (int k = 0; k < 5; ++k) a.Real(0.5);
     }
     a.Real(20.0).Real(2.0).Reals({m}, fractions(m));  // coolant inlet
     for (int k = 0; k < 5; ++k) a.Real(0.25);
-    for (int k = 0; k < 5; ++k) a.Real(30.0 + k);     // coolant at the point
+    for (int k = 0; k < 5; ++k) a.Real(30.0 + k);  // coolant at the point
     a.Reals({intq}, std::vector<double>(static_cast<size_t>(intq), 1.0), true);
     a.Reals({realq}, std::vector<double>(static_cast<size_t>(realq), 2.0), true);
     a.Int(1).Int(1);

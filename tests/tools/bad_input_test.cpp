@@ -321,6 +321,7 @@ TEST(InspectorBadInput, EveryRefusalEndsInItsOneErrorLineAndStatusTwoWithNoRepor
         {"INLETMIXER --components 'A(1),B'", "component name \"A(1)\" holds '(', which a property path cannot address"},
         {"INLETMIXER --components 'H2.O'", "component name \"H2.O\" holds '.', which a property path cannot address"},
         {"INLETMIXER --components \"N'2\"", "component name \"N'2\" holds ''', which a property path cannot address"},
+        {"INLETMIXER --components Water,Ethanol,WATER", "component list Default names WATER twice"},
         {"INLETMIXER --connect 'IN_F=S(1)'", "stream name \"S(1)\" holds '(', which a property path cannot address"},
         {"INLETMIXER --connect 'IN_F=S.1'", "stream name \"S.1\" holds '.', which a property path cannot address"},
         {"INLETMIXER --connect 'IN_F=S\"1'", "stream name \"S\"1\" holds '\"', which a property path cannot address"},
