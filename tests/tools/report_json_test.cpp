@@ -160,6 +160,7 @@ TEST(InspectorJson, EveryFindingIsOneStringOfTheSummarysList) {
         if (!w.Counting()) w.Equation("EXTRA", m.Z);
     };
     fs.SetDims();
+    EQL_ModelType::m_stLastGroup = 0;  // the groups count on from the last model's
     eqx::RunPasses(m);
     inspect::ReportInput in;
     in.flowsheet = &fs;
