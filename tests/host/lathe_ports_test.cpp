@@ -316,4 +316,21 @@ TEST(LatheGlobals, ALinkToAGlobalOfAnotherKindIsAHostError) {
     }
 }
 
+// The intervals follow their global: 1 to n, none for a count below 1, also in a copy taken from a
+// set made for another count (the copy makes its own on its next read).
+TEST(LatheGlobals, TheIntervalsAreOneToTheCountAndNoneBelowOne) {
+    eqx::Flowsheet fs;
+    auto& link = static_cast<IntervalsLink<EQL_INTEGERPARAMETER>&>(fs.Adopt(new IntervalsLink<EQL_INTEGERPARAMETER>, "M1"));
+    const auto count = [&](int n) { (*link.NINTERVALSNC).Assign(std::make_unique<EQL_Value>(n, eqx::kUserSource, 0, 0).get()); };
+    LatheRangeSet intervals(link.NINTERVALSNC), copy(link.NINTERVALSNC);
+    count(3);
+    EXPECT_EQ(intervals.Contents().ToText(), "{1, 2, 3}");
+    count(-1);
+    copy = intervals;
+    EXPECT_EQ(copy.Size(), 0);
+    EXPECT_EQ(intervals.Size(), 0);
+    count(2);
+    EXPECT_EQ(copy.Contents().ToText(), "{1, 2}");
+}
+
 }  // namespace lathe_ports_test

@@ -238,17 +238,19 @@ RoutineCall DirectCompressor(const char* format, const char* method, const char*
 }
 
 // With "No" each curve is evaluated at the flow held within its own surge and stonewall flows; the
-// places in the range take the flow as it is.
+// places in the range, its ends too, take the flow as it is (and the slope of their piece).
 TEST_F(CurveBindings, WithoutExtrapolationEachCurveHoldsTheFlowWithinItsRange) {
     struct Case {
-        double flow, quantity;
-    } cases[] = {{62.0, 50.0}, {5.0, 100.0}, {35.0, 77.5}};
+        double flow, quantity, slope;
+    } cases[] = {{62.0, 50.0, 0.0}, {5.0, 100.0, 0.0}, {35.0, 77.5, -1.5}, {10.0, 100.0, -0.5}, {50.0, 50.0, -2.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flow);
-        const DirectCall r = CallRoutine("Kestrel", "ZQ55IF_sppcurve", DirectCompressor("Tabular data", "Linear", "No", 1000.0, c.flow));
+        const RoutineCall call = DirectCompressor("Tabular data", "Linear", "No", 1000.0, c.flow);
+        const DirectCall r = CallRoutine("Kestrel", "ZQ55IF_sppcurve", call);
         ASSERT_EQ(r.iFail, 0);
         EXPECT_NEAR(r.outputs[0], c.quantity, 1e-12);
         EXPECT_NEAR(r.outputs[1], 100.0 * (c.flow - 10.0) / 40.0, 1e-12);
+        EXPECT_NEAR(r.derivatives[static_cast<size_t>(ValueIndex(call, kFlow))], c.slope, 1e-12);
     }
     // A flow on a tabulated point takes the piece that starts there: at 30 the slope is that of
     // (30, 85) to (40, 70).

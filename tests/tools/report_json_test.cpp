@@ -1,13 +1,17 @@
 // The inspector's JSON report is one well-formed JSON value whatever the report holds (an object's
-// tree, the stand-ins of its externals, structures, one object alone, equations, conditionals and
-// calls), read by a strict reader here: no comma before a closing bracket, none missing between
-// members. A stand-in says which external it stands in for; nothing else does.
+// tree, the stand-ins of its externals, structures, one object alone, equations, conditionals,
+// calls and the findings of passes that disagree), read by a strict reader here: no comma before a
+// closing bracket, none missing between members. A stand-in says which external it stands in for;
+// nothing else does.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstring>
+#include <sstream>
 #include <string>
 
+#include "equations/equation_fixture.h"
+#include "report.h"
 #include "support/tool_run.h"
 
 namespace report_json_test {
@@ -143,6 +147,39 @@ TEST(InspectorJson, OnlyAStandInSaysWhatItStandsIn) {
     ASSERT_NE(object, std::string::npos);
     EXPECT_EQ(r.out.substr(object, 20), "\"object\": \"XDOMAIN\",");
     EXPECT_EQ(r.out.substr(first, 28), "\"stands_in_for\": \"XDOMAIN\",\n");
+}
+
+// An object whose passes disagree reports each finding, as the text report does: one string each in
+// the summary's list, in the order found.
+TEST(InspectorJson, EveryFindingIsOneStringOfTheSummarysList) {
+    eqx::Flowsheet fs;
+    fs.SetComponents({"A", "B"});
+    auto& m = static_cast<eqt::TestModel&>(fs.Adopt(new eqt::TestModel, "M1"));
+    m.body = [&m](kestrel::expr::Walk& w) {
+        w.Equation("EQL_Eqn1", m.X);
+        if (!w.Counting()) w.Equation("EXTRA", m.Z);
+    };
+    fs.SetDims();
+    EQL_ModelType::m_stLastGroup = 0;  // the groups count on from the last model's
+    eqx::RunPasses(m);
+    inspect::ReportInput in;
+    in.flowsheet = &fs;
+    in.object = in.only = &m;
+    in.type = "TEST";
+    std::ostringstream json, text;
+    inspect::WriteJson(json, in);
+    inspect::WriteText(text, in);
+    const std::string findings[] = {"M1: SetUpEquations counted 1 equations but JacPattern returned index 2",
+                                    "M1: equation 'EXTRA' (index 1, group 0) was emitted but not counted",
+                                    "M1: 1 pattern entries did not fit the 1 the counting pass announced"};
+    std::string list, lines;
+    for (const std::string& f : findings) {
+        list += (list.empty() ? "\"" : ", \"") + f + "\"";
+        lines += "    " + f + "\n";
+    }
+    EXPECT_NE(json.str().find("\"conforms\": false, \"findings\": [" + list + "]}"), std::string::npos) << json.str();
+    EXPECT_TRUE(JsonReader(json.str()).Valid()) << json.str();
+    EXPECT_NE(text.str().find("  conformance: 3 finding(s)\n" + lines), std::string::npos) << text.str();
 }
 
 }  // namespace report_json_test

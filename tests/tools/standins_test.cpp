@@ -141,6 +141,7 @@ TEST(InspectorStandIns, AnUnboundExternalIsFoundInTheHostsError) {
     EXPECT_EQ(inspect::UnboundExternal("external 'ML' of 'B1.ML' is not bound: its model has no enclosing model", "B1"), "ML");
     EXPECT_EQ(inspect::UnboundExternal("external 'ML' of 'B1.USR.ML' is not bound: its model has no enclosing model", "B1"), "");
     EXPECT_EQ(inspect::UnboundExternal("unknown type X", "B1"), "");
+    EXPECT_EQ(inspect::UnboundExternal("external 'ML", "B1"), "");  // no end to the name
 }
 
 }  // namespace standins_test
