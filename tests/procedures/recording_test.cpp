@@ -57,6 +57,10 @@ TEST_F(Recording, SizingPassFixesLayoutOffsetsAndCounts) {
     EXPECT_EQ(b.RecordedElement(3), &call.s);
     EXPECT_EQ(b.RecordedElement(4), call.y.get());
     EXPECT_EQ(b.RecordedElement(6), call.z2.get());
+    // The output elements as variables, by their number among the outputs.
+    EXPECT_EQ(b.OutputVar(0), call.y.get());
+    EXPECT_EQ(b.OutputVar(2), call.z2.get());
+    for (int k : {-1, 3}) EXPECT_EQ(b.OutputVar(k), nullptr) << k;
     // What the passes recorded of each argument, and an empty record for one the binding has not.
     ASSERT_EQ(b.RecordedArguments(), 6);
     const auto c = b.RecordedArgument(2);
