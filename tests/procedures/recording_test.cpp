@@ -4,6 +4,7 @@
 
 #include "procedures/procedures.h"
 
+#include <cstring>
 #include <optional>
 
 namespace pt {
@@ -47,10 +48,16 @@ TEST_F(Recording, SizingPassFixesLayoutOffsetsAndCounts) {
     EXPECT_FALSE(b.ByReference(2));
     EXPECT_EQ(b.GetIntegerArg(2), 3);
 
+    // Between the passes no element is recorded, whatever the host allocator's block for them held
+    // (here one just given back, of the size of the seven elements' pointers, filled with ones).
+    void* used = MyAllocate(7 * sizeof(EQL_VarParam*));
+    std::memset(used, 0xFF, 7 * sizeof(EQL_VarParam*));
+    MyFree(used);
     b.LastArgument();
     EXPECT_FALSE(b.IsSizing());
     EXPECT_EQ(b.OutputValues(), 3);
     EXPECT_EQ(b.InputElements(), 0);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(b.RecordedElement(k), nullptr) << k;
     call.Pass(b);
     b.LastArgument();
     EXPECT_EQ(b.RecordedElement(0), call.x.get());
