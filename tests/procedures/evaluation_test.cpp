@@ -124,6 +124,33 @@ TEST_F(Evaluation, FailedCallLeavesResidualsUnwrittenAndWritesNothingBack) {
         }
 }
 
+// An equation object asked for a residual it cannot have: without its binding, or for an output the
+// binding does not have.
+TEST_F(Evaluation, AProcedureEquationWithoutItsBindingOrItsOutputIsTheHostsError) {
+    MixCall call;
+    TMix* b = call.Bind(new TMix(false, 0));
+    const struct {
+        EQL_ProcedureType* binding;
+        int seq;
+        const char* message;
+    } cases[] = {
+        {nullptr, 1, "procedure equation EQL_Eqn9[1] has no binding"},
+        {b, 0, "procedure equation EQL_Eqn9[1] has no output 0"},
+        {b, 4, "procedure equation EQL_Eqn9[1] has no output 4"},
+    };
+    for (const auto& c : cases) {
+        EQL_ProcedureEquationType equation(c.binding, c.seq, 0, &call.model, "EQL_Eqn9", 0, 0, "[1]");
+        try {
+            equation.Residual();
+            ADD_FAILURE() << c.message;
+        } catch (const EQL_HostError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EQL_ProcedureEquationType last(b, 3, 0, &call.model, "EQL_Eqn9", 0, 0, "[2_2]");
+    EXPECT_NO_THROW(last.Residual());
+}
+
 TEST_F(Evaluation, ChangedInputsAreWrittenBackOnlyWhereAllowed) {
     struct Case {
         bool postset;
