@@ -27,6 +27,8 @@ TEST(SharedContents, ACopyStaysAsItWasWhenEitherSideIsWritten) {
     const std::vector<Case> cases = {
         {"string set, add", ZQValue::StringSetOf({"A", "B"}), [](ZQValue& v) { v += "C"; }, "{A, B, C}"},
         {"string set, remove", ZQValue::StringSetOf({"A", "B"}), [](ZQValue& v) { v -= "A"; }, "{B}"},
+        {"string set, remove no name", ZQValue::StringSetOf({"A", "B"}), [](ZQValue& v) { v -= static_cast<const char*>(nullptr); },
+         "{A, B}"},
         {"integer set, a later range", EQL_IntSetValue(1, 3), [](ZQValue& v) { v += EQL_IntSetValue(4, 5); }, "{1, 2, 3, 4, 5}"},
         {"integer set, intersection", EQL_IntSetValue(1, 4), [](ZQValue& v) { v *= EQL_IntSetValue(3, 9); }, "{3, 4}"},
         {"integer set, difference", EQL_IntSetValue(1, 4), [](ZQValue& v) { v -= EQL_IntSetValue(2, 3); }, "{1, 4}"},
