@@ -39,6 +39,25 @@ TEST_F(Declarations, CopiesShareTheListButNotTheArrays) {
     EXPECT_EQ(r1, r2);
     EXPECT_NE(twin.PackedBlock(), b->PackedBlock());
     EXPECT_EQ(Routine().calls, 2);
+    for (int k = 0; k < b->InputElements() + b->OutputElements(); ++k) {
+        EXPECT_EQ(twin.RecordedElement(k), b->RecordedElement(k)) << k;
+        EXPECT_EQ(twin.RecordedInputIsVariable(k), b->RecordedInputIsVariable(k)) << k;
+    }
+
+    // A binding that records no element at all (its inputs by value, no output element) copies too.
+    auto* bare = new EQLProc_PENTH_MOLAR(false, 0, &list);
+    for (int pass = 0; pass < 2; ++pass) {
+        bare->Argument(300.0);
+        bare->Argument(1.0e5);
+        bare->Argument(0);
+        bare->Argument();
+        bare->SetDimensionSize(0);
+        bare->LastArgument();
+    }
+    EQLProc_PENTH_MOLAR bareTwin(*bare);
+    EXPECT_EQ(bareTwin.InputElements() + bareTwin.OutputElements(), 0);
+    EXPECT_EQ(bareTwin.RecordedElement(0), nullptr);
+    EXPECT_EQ(bare->Release(), 0u);
 }
 
 }  // namespace declarations_test

@@ -124,6 +124,69 @@ TEST_F(Evaluation, FailedCallLeavesResidualsUnwrittenAndWritesNothingBack) {
         }
 }
 
+// An equation object asked for a residual it cannot have: without its binding, or for an output the
+// binding does not have.
+TEST_F(Evaluation, AProcedureEquationWithoutItsBindingOrItsOutputIsTheHostsError) {
+    MixCall call;
+    TMix* b = call.Bind(new TMix(false, 0));
+    const struct {
+        EQL_ProcedureType* binding;
+        int seq;
+        const char* message;
+    } cases[] = {
+        {nullptr, 1, "procedure equation EQL_Eqn9[1] has no binding"},
+        {b, 0, "procedure equation EQL_Eqn9[1] has no output 0"},
+        {b, 4, "procedure equation EQL_Eqn9[1] has no output 4"},
+    };
+    for (const auto& c : cases) {
+        EQL_ProcedureEquationType equation(c.binding, c.seq, 0, &call.model, "EQL_Eqn9", 0, 0, "[1]");
+        try {
+            equation.Residual();
+            ADD_FAILURE() << c.message;
+        } catch (const EQL_HostError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EQL_ProcedureEquationType last(b, 3, 0, &call.model, "EQL_Eqn9", 0, 0, "[2_2]");
+    EXPECT_NO_THROW(last.Residual());
+}
+
+// A binding of one output whose call gives the code it was made with.
+class CodeBinding : public EQL_ProcedureType {
+public:
+    explicit CodeBinding(int code) : code_(code) { nOutputValues = 1; }
+    int Residuals(double*, int&) override { return code_; }
+    const char* ProcedureName() const override { return "ZQ55IF_code"; }
+    const char* DLLName() const override { return "CodeLib"; }
+
+private:
+    int code_;
+};
+
+TEST_F(Evaluation, AProcedureEquationWhoseCallFailsSaysHowByItsCode) {
+    const struct {
+        int code;
+        const char* how;
+    } cases[] = {
+        {eqx::kProcNotAvailable, "is not available (no such library or entry, or one too old)"},
+        {eqx::kProcRoutineFailed, "reported a failure"},
+        {eqx::kProcBadOutputs, "returned an output or a derivative that is not a finite number"},
+        {eqx::kProcNoMemory, "could not be called: out of memory for its arrays"},
+        {-9, "failed"},
+    };
+    EQL_ModelTypeEx model;
+    for (const auto& c : cases) {
+        EQL_ProcedureEquationType equation(new CodeBinding(c.code), 1, 0, &model, "EQL_Eqn9", 0, 0, "[1]");
+        try {
+            equation.Residual();
+            ADD_FAILURE() << c.code;
+        } catch (const EQL_HostError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("procedure equation EQL_Eqn9[1]: routine ZQ55IF_code of library CodeLib ") +
+                                                 c.how + " (code " + std::to_string(c.code) + ")");
+        }
+    }
+}
+
 TEST_F(Evaluation, ChangedInputsAreWrittenBackOnlyWhereAllowed) {
     struct Case {
         bool postset;

@@ -4,6 +4,7 @@
 
 #include "procedures/procedures.h"
 
+#include <cstring>
 #include <optional>
 
 namespace pt {
@@ -47,16 +48,26 @@ TEST_F(Recording, SizingPassFixesLayoutOffsetsAndCounts) {
     EXPECT_FALSE(b.ByReference(2));
     EXPECT_EQ(b.GetIntegerArg(2), 3);
 
+    // Between the passes no element is recorded, whatever the host allocator's block for them held
+    // (here one just given back, of the size of the seven elements' pointers, filled with ones).
+    void* used = MyAllocate(7 * sizeof(EQL_VarParam*));
+    std::memset(used, 0xFF, 7 * sizeof(EQL_VarParam*));
+    MyFree(used);
     b.LastArgument();
     EXPECT_FALSE(b.IsSizing());
     EXPECT_EQ(b.OutputValues(), 3);
     EXPECT_EQ(b.InputElements(), 0);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(b.RecordedElement(k), nullptr) << k;
     call.Pass(b);
     b.LastArgument();
     EXPECT_EQ(b.RecordedElement(0), call.x.get());
     EXPECT_EQ(b.RecordedElement(3), &call.s);
     EXPECT_EQ(b.RecordedElement(4), call.y.get());
     EXPECT_EQ(b.RecordedElement(6), call.z2.get());
+    // The output elements as variables, by their number among the outputs.
+    EXPECT_EQ(b.OutputVar(0), call.y.get());
+    EXPECT_EQ(b.OutputVar(2), call.z2.get());
+    for (int k : {-1, 3}) EXPECT_EQ(b.OutputVar(k), nullptr) << k;
     // What the passes recorded of each argument, and an empty record for one the binding has not.
     ASSERT_EQ(b.RecordedArguments(), 6);
     const auto c = b.RecordedArgument(2);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string_view>
@@ -146,13 +147,14 @@ ZQValue::Contents& ZQValue::Own() {
     if (c == nullptr) {
         scalar_.contents = new Contents;
     } else if (c->shares.load(std::memory_order_acquire) != 1) {
-        // Written while shared: the other values keep the block as it stands.
-        auto* mine = new Contents;
+        // Written while shared: the other values keep the block as it stands. A copy that runs out
+        // of memory on the way takes its block with it.
+        std::unique_ptr<Contents> mine(new Contents);
         mine->text = c->text;
         mine->strings = c->strings;
         mine->ints = c->ints;
         mine->ascending = c->ascending;
-        scalar_.contents = mine;
+        scalar_.contents = mine.release();
         ReleaseContents(c);
     }
     return *scalar_.contents;
