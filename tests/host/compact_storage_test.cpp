@@ -90,6 +90,30 @@ TEST(SharedValues, OneCopyPerValueOfOneKind) {
     EXPECT_EQ(eqx::SharedValue(EQL_IntSetValue(1, 3)).ToText(), "{1, 2, 3}");
 }
 
+TEST(SharedTexts, CompareAsTheTextsTheyStandFor) {
+    // Against a string and a C string by their characters (case counts; a null C string is the
+    // empty text), against another shared text by the copy they point at.
+    const eqx::SharedText p("P"), empty;
+    struct Case {
+        const char* what;
+        bool compared, equal;
+    };
+    for (const Case& c : std::vector<Case>{{"the same string", p == std::string("P"), true},
+                                           {"a string that sorts before", p == std::string("A"), false},
+                                           {"a string that sorts after", p == std::string("Q"), false},
+                                           {"the string in other case", p == std::string("p"), false},
+                                           {"a longer string", p == std::string("PP"), false},
+                                           {"empty and the empty string", empty == std::string(), true},
+                                           {"the string on the left", std::string("P") == p, true},
+                                           {"the same C string", p == "P", true},
+                                           {"another C string", p == "Q", false},
+                                           {"empty and a null C string", empty == static_cast<const char*>(nullptr), true},
+                                           {"a null C string", p == static_cast<const char*>(nullptr), false},
+                                           {"the same text made again", p == eqx::SharedText(std::string("P")), true},
+                                           {"another text", p == eqx::SharedText("Q"), false}})
+        EXPECT_EQ(c.compared, c.equal) << c.what;
+}
+
 // Objects that hold one shared identity (name, description, default): when one of them changes any
 // of the three, the others keep theirs.
 TEST(SharedIdentities, AChangeToOneObjectLeavesTheOthersAsTheyWere) {
