@@ -50,6 +50,11 @@
 
 namespace kestrel {
 
+// Whether the option type `T` names a list of valid values of its own: kValid, or the table kTexts.
+// A logical type names neither.
+template <class T>
+inline constexpr bool kHasOwnValidList = (requires { T::kValid; }) || (requires { T::kTexts; });
+
 template <class Derived, class Base>
 class OptionType : public Base {
     static constexpr bool kLogical = std::is_same_v<Base, EQL_LOGICALPARAMETER>;
@@ -88,8 +93,7 @@ public:
     }
     const EQL_Value* EQL_DefaultVALID() const override {
         if constexpr (kLogical) {
-            static_assert(
-                !requires { Derived::kValid; } && !requires { Derived::kTexts; }, "a logical option has no list of its own");
+            static_assert(!kHasOwnValidList<Derived>, "a logical option has no list of its own");
             return Base::EQL_DefaultVALID();
         } else {
             static const SetLiteral valid(ValidLiteral());

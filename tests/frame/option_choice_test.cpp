@@ -97,4 +97,15 @@ TEST(OptionChoice, ALogicalOptionTypeStartsFromItsDefaultAndHasNoValidList) {
     EXPECT_FALSE(bare.v().Logical());
 }
 
+// A type that names either list has one of its own, which a logical option type is refused for when
+// it is compiled.
+struct ValidOnlyProbe {
+    static constexpr const char* kValid = "A\"B\"";
+};
+TEST(OptionChoice, ATypeHasAValidListOfItsOwnWhenItNamesEitherList) {
+    EXPECT_TRUE(kestrel::kHasOwnValidList<ValidOnlyProbe>);
+    EXPECT_TRUE(kestrel::kHasOwnValidList<EQL_HEATPROBETYPE>);  // kTexts alone
+    EXPECT_FALSE(kestrel::kHasOwnValidList<EQL_SWITCHPROBETYPE>);
+}
+
 }  // namespace option_choice_test
