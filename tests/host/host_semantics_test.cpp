@@ -330,6 +330,24 @@ TEST(HostCodes, DirectionsSpecificationsAndPortKindsAreTheNumbersTheHostReads) {
         EXPECT_EQ(c.value, c.number) << c.code;
 }
 
+TEST(HostCodes, ValueKindsAreTheCodesTheHostReads) {
+    // A model reads a value's kind as a number: bit 8 a set, 5 one string, 2 one integer.
+    struct Case {
+        const char* kind;
+        ZQValue value;
+        int code;
+    };
+    for (const Case& c : std::vector<Case>{{"nothing", ZQValue(), 0},
+                                           {"logical", ZQValue(true), 1},
+                                           {"integer", ZQValue(7), 2},
+                                           {"real", ZQValue(2.5), 3},
+                                           {"string", ZQValue("A"), 5},
+                                           {"integer set", ZQValue::IntegerSetOf({1, 2}), 10},
+                                           {"string set", ZQValue::StringSetOf({"A"}), 13},
+                                           {"empty string set", ZQValue::EmptyStringSet(), 13}})
+        EXPECT_EQ(c.value.ValueType(), c.code) << c.kind;
+}
+
 // ---- allocator and reference counting ----
 
 TEST(Allocator, FailureInjectionAndCounts) {
